@@ -1,0 +1,26 @@
+# The two commands a newcomer needs: `make run` and `make test`.
+PRESET ?= default
+JOBS ?= $(shell nproc)
+
+.PHONY: deps configure build test run bench clean
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build --preset $(PRESET) -j $(JOBS)
+
+test: build
+	@ctest --preset $(PRESET) -j $(JOBS)
+
+run: build
+	@scripts/run-game build
+
+bench: build
+	@scripts/run-benchmarks build
+
+clean:
+	@rm -rf build build-sanitize

@@ -1,0 +1,38 @@
+#include "application/providers.h"
+
+#include <stdexcept>
+
+namespace snoopwick {
+
+Providers::Providers(PlatformServices platform, PreferenceStore* preferences,
+                     std::optional<std::filesystem::path> packsRoot)
+    : platform_(std::move(platform)), preferences_(preferences), packsRoot_(std::move(packsRoot)) {}
+
+// Members go in reverse order: derived values first, the services they watch after them.
+Providers::~Providers() = default;
+
+PreferenceStore& Providers::preferences() {
+    if (!preferences_) throw std::logic_error("The registry was created without a preference store");
+    return *preferences_;
+}
+
+ContentRepository& Providers::contentRepository() {
+    if (!contentRepository_)
+        contentRepository_ = std::make_unique<ContentRepository>(*platform_.assets, *platform_.files);
+    return *contentRepository_;
+}
+
+LibraryController& Providers::library() {
+    if (!library_) {
+        library_ = std::make_unique<LibraryController>(contentRepository(), nullptr, *platform_.tasks);
+        library_->build();
+    }
+    return *library_;
+}
+
+PlayablePacks& Providers::playablePacks() {
+    if (!playablePacks_) playablePacks_ = std::make_unique<PlayablePacks>(library());
+    return *playablePacks_;
+}
+
+}  // namespace snoopwick

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "data/content_repository.h"
+#include "data/library_controller.h"
+#include "platform/asset_bundle.h"
+#include "platform/file_system.h"
+#include "platform/preference_store.h"
+#include "platform/task_runner.h"
+
+namespace snoopwick {
+
+// The platform implementations that the shared services are made from (real ones in the game,
+// fakes in tests).
+struct PlatformServices {
+    std::shared_ptr<const AssetBundle> assets;
+    std::shared_ptr<FileSystem> files;
+    std::shared_ptr<TaskRunner> tasks;
+};
+
+// The one registry of shared services. Each entry is made the first time it is asked for and
+// lives until the registry is destroyed. Watch an entry through its controller's watch().
+class Providers {
+public:
+    Providers(PlatformServices platform, PreferenceStore* preferences,
+              std::optional<std::filesystem::path> packsRoot);
+    ~Providers();
+    Providers(const Providers&) = delete;
+    Providers& operator=(const Providers&) = delete;
+
+    // Throws std::logic_error when the registry was made without a preference store.
+    PreferenceStore& preferences();
+    const std::optional<std::filesystem::path>& packsRoot() const { return packsRoot_; }
+
+    ContentRepository& contentRepository();
+    // Starts building the library the first time it is asked for.
+    LibraryController& library();
+    PlayablePacks& playablePacks();
+
+private:
+    PlatformServices platform_;
+    PreferenceStore* preferences_;
+    std::optional<std::filesystem::path> packsRoot_;
+
+    std::unique_ptr<ContentRepository> contentRepository_;
+    std::unique_ptr<LibraryController> library_;
+    std::unique_ptr<PlayablePacks> playablePacks_;
+};
+
+}  // namespace snoopwick

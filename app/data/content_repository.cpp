@@ -1,0 +1,113 @@
+#include "data/content_repository.h"
+
+#include "support/paths.h"
+#include "support/text.h"
+
+namespace snoopwick {
+namespace {
+
+struct SideFiles {
+    OrderedTextMap caseBackgrounds;
+    OrderedTextMap globalCues;
+    OrderedTextMap caseCues;
+};
+
+SideFiles readSideFiles(const std::optional<Json>& assets, const std::optional<Json>& audio) {
+    SideFiles side;
+    if (assets) side.caseBackgrounds = readTextMap(*assets, "caseBackgrounds");
+    if (audio) {
+        side.globalCues = readTextMap(*audio, "global");
+        side.caseCues = readTextMap(*audio, "caseCues");
+    }
+    return side;
+}
+
+}  // namespace
+
+OrderedTextMap readTextMap(const Json& object, std::string_view key) {
+    OrderedTextMap map;
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_object()) return map;
+    for (const auto& [name, value] : it->items()) {
+        if (value.is_string()) map.emplace_back(name, value.get<std::string>());
+    }
+    return map;
+}
+
+std::string ContentRepository::caseFileName(int number) {
+    return "cases/case_" + text::zeroPadded(number, 3) + ".json";
+}
+
+CasePack ContentRepository::loadBundled() const {
+    const std::string root = kBundledRoot;
+    const auto readObject = [&](const std::string& name) {
+        return decodeJsonObject(assets_.load(root + "/" + name), name);
+    };
+
+    CasePack pack;
+    pack.manifest = PackManifest::fromJson(readObject("manifest.json"), /*requireIntegrity=*/false);
+    pack.origin = PackOrigin::bundled;
+    pack.root = root;
+    for (int number = 1; number <= pack.manifest.caseCount; ++number) {
+        pack.cases.push_back(
+            MysteryCase::fromJson(readObject(caseFileName(number)), pack.manifest.packId, number));
+    }
+    auto side = readSideFiles(readObject("assets.json"), readObject("audio_map.json"));
+    pack.backgrounds = std::move(side.caseBackgrounds);
+    pack.caseCues = std::move(side.caseCues);
+    pack.globalCues = std::move(side.globalCues);
+    pack.testSigned = false;
+    return pack;
+}
+
+CasePack ContentRepository::loadInstalledOrThrow(const InstalledPackRecord& record,
+                                                 const std::filesystem::path& folder) const {
+    const auto readOptional = [&](const std::string& name) -> std::optional<Json> {
+        const auto path = paths::joinRelative(folder, name);
+        if (!files_.isFile(path)) return std::nullopt;
+        return decodeJsonObject(files_.readFile(path), name);
+    };
+    const auto readRequired = [&](const std::string& name) {
+        auto json = readOptional(name);
+        if (!json) throw FileSystemError(name + " is missing");
+        return std::move(*json);
+    };
+
+    CasePack pack;
+    pack.manifest = PackManifest::fromJson(readRequired("manifest.json"));
+    pack.origin = PackOrigin::installed;
+    pack.root = paths::toUtf8(folder);
+    for (int number = 1; number <= pack.manifest.caseCount; ++number) {
+        pack.cases.push_back(MysteryCase::fromJson(readRequired(caseFileName(number)),
+                                                   pack.manifest.packId, number));
+    }
+    auto side = readSideFiles(readOptional("assets.json"), readOptional("audio_map.json"));
+
+    for (const MysteryCase& c : pack.cases) {
+        std::vector<std::string> candidates;
+        if (const std::string* named = findIn(side.caseBackgrounds, c.caseId)) candidates.push_back(*named);
+        const std::string stem = "images/backgrounds/case_" + text::zeroPadded(c.number, 3);
+        for (const char* extension : {".png", ".webp", ".jpg"}) candidates.push_back(stem + extension);
+        for (const std::string& candidate : candidates) {
+            if (files_.isFile(paths::joinRelative(folder, candidate))) {
+                pack.backgrounds.emplace_back(c.caseId, candidate);
+                break;
+            }
+        }
+    }
+    pack.caseCues = std::move(side.caseCues);
+    pack.globalCues = std::move(side.globalCues);
+    pack.testSigned = record.testSigned;
+    return pack;
+}
+
+std::optional<CasePack> ContentRepository::loadInstalled(const InstalledPackRecord& record,
+                                                         const std::filesystem::path& folder) const {
+    try {
+        return loadInstalledOrThrow(record, folder);
+    } catch (...) {
+        return std::nullopt;  // a broken installed pack is left out without a message
+    }
+}
+
+}  // namespace snoopwick

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace snoopwick {
+
+// The first rule that a case file or a manifest breaks, as a sentence naming the key.
+class ContentFormatException : public std::exception {
+public:
+    explicit ContentFormatException(std::string message)
+        : message_(std::move(message)), printed_("ContentFormatException: " + message_) {}
+
+    const std::string& message() const { return message_; }
+    const char* what() const noexcept override { return printed_.c_str(); }
+
+private:
+    std::string message_;
+    std::string printed_;
+};
+
+}  // namespace snoopwick

@@ -1,0 +1,114 @@
+#include "support/text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace snoopwick::text {
+namespace {
+
+// Decodes one code point from valid or invalid UTF-8; invalid bytes decode as themselves so that
+// counting and ordering never fail on text that was not validated.
+char32_t decodeAt(std::string_view s, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    int extra = 0;
+    char32_t cp = 0;
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = lead & 0x07;
+    } else {
+        ++i;  // a stray continuation byte or an invalid lead byte stands for itself
+        return lead;
+    }
+    if (i + extra >= s.size()) {
+        ++i;
+        return lead;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return lead;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    i += extra + 1;
+    return cp;
+}
+
+bool isWhiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000 || c == 0xFEFF;
+}
+
+void appendUtf16(std::vector<char16_t>& out, char32_t cp) {
+    if (cp >= 0x10000) {
+        cp -= 0x10000;
+        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    } else {
+        out.push_back(static_cast<char16_t>(cp));
+    }
+}
+
+}  // namespace
+
+std::size_t utf16Length(std::string_view utf8) {
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < utf8.size();) units += decodeAt(utf8, i) >= 0x10000 ? 2 : 1;
+    return units;
+}
+
+std::string trim(std::string_view utf8) {
+    std::size_t begin = 0;
+    while (begin < utf8.size()) {
+        std::size_t next = begin;
+        if (!isWhiteSpace(decodeAt(utf8, next))) break;
+        begin = next;
+    }
+    std::size_t end = begin;
+    for (std::size_t i = begin; i < utf8.size();) {
+        if (!isWhiteSpace(decodeAt(utf8, i))) end = i;
+    }
+    return std::string(utf8.substr(begin, end - begin));
+}
+
+int compareUtf16(std::string_view a, std::string_view b) {
+    std::vector<char16_t> ua, ub;
+    for (std::size_t i = 0; i < a.size();) appendUtf16(ua, decodeAt(a, i));
+    for (std::size_t i = 0; i < b.size();) appendUtf16(ub, decodeAt(b, i));
+    const auto n = std::min(ua.size(), ub.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        if (ua[k] != ub[k]) return ua[k] < ub[k] ? -1 : 1;
+    }
+    if (ua.size() == ub.size()) return 0;
+    return ua.size() < ub.size() ? -1 : 1;
+}
+
+bool lessUtf16(std::string_view a, std::string_view b) { return compareUtf16(a, b) < 0; }
+
+std::string zeroPadded(long long value, int width) {
+    std::string digits = std::to_string(value);
+    if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
+    return digits;
+}
+
+std::string asciiLower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+}  // namespace snoopwick::text

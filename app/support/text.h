@@ -1,0 +1,28 @@
+#pragma once
+// Text helpers for UTF-8 strings whose limits and order are defined in UTF-16 code units.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace snoopwick::text {
+
+// Number of UTF-16 code units that the UTF-8 text occupies (code points above U+FFFF count two).
+std::size_t utf16Length(std::string_view utf8);
+
+// Removes leading and trailing white space (every Unicode White_Space character and U+FEFF).
+std::string trim(std::string_view utf8);
+
+// Compares two texts by their UTF-16 code units, which differs from UTF-8 byte order above U+E000.
+int compareUtf16(std::string_view a, std::string_view b);
+
+// True when `a` sorts before `b` by UTF-16 code units.
+bool lessUtf16(std::string_view a, std::string_view b);
+
+// Decimal number with at least `width` digits, padded with leading zeros ("7", 3 -> "007").
+std::string zeroPadded(long long value, int width);
+
+// ASCII lower-case copy; other bytes are kept.
+std::string asciiLower(std::string_view text);
+
+}  // namespace snoopwick::text
