@@ -15,19 +15,22 @@ Providers::~Providers() {
 }
 
 PreferenceStore& Providers::preferences() {
-    if (!preferences_) throw std::logic_error("The registry was created without a preference store");
+    if (!preferences_)
+        throw std::logic_error("The registry was created without a preference store");
     return *preferences_;
 }
 
 ContentRepository& Providers::contentRepository() {
     if (!contentRepository_)
-        contentRepository_ = std::make_unique<ContentRepository>(*platform_.assets, *platform_.files);
+        contentRepository_ =
+            std::make_unique<ContentRepository>(*platform_.assets, *platform_.files);
     return *contentRepository_;
 }
 
 LibraryController& Providers::library() {
     if (!library_) {
-        library_ = std::make_unique<LibraryController>(contentRepository(), nullptr, *platform_.tasks);
+        library_ =
+            std::make_unique<LibraryController>(contentRepository(), nullptr, *platform_.tasks);
         library_->build();
     }
     return *library_;
@@ -36,6 +39,17 @@ LibraryController& Providers::library() {
 PlayablePacks& Providers::playablePacks() {
     if (!playablePacks_) playablePacks_ = std::make_unique<PlayablePacks>(library());
     return *playablePacks_;
+}
+
+ProgressRepository& Providers::progressRepository() {
+    if (!progressRepository_)
+        progressRepository_ = std::make_unique<ProgressRepository>(preferences(), clock());
+    return *progressRepository_;
+}
+
+ProgressController& Providers::progress() {
+    if (!progress_) progress_ = std::make_unique<ProgressController>(progressRepository());
+    return *progress_;
 }
 
 }  // namespace snoopwick

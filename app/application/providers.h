@@ -4,11 +4,16 @@
 #include <memory>
 #include <optional>
 
+#include "application/progress_controller.h"
 #include "data/content_repository.h"
 #include "data/library_controller.h"
+#include "data/progress_repository.h"
+#include "domain/adult_gate.h"
 #include "platform/asset_bundle.h"
+#include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/preference_store.h"
+#include "platform/secure_random.h"
 #include "platform/task_runner.h"
 
 namespace snoopwick {
@@ -19,6 +24,8 @@ struct PlatformServices {
     std::shared_ptr<const AssetBundle> assets;
     std::shared_ptr<FileSystem> files;
     std::shared_ptr<TaskRunner> tasks;
+    std::shared_ptr<const Clock> clock;
+    std::shared_ptr<SecureRandom> secureRandom;  // the grown-up gate's numbers
 };
 
 // The one registry of shared services. Each entry is made the first time it is asked for and
@@ -40,6 +47,13 @@ public:
     LibraryController& library();
     PlayablePacks& playablePacks();
 
+    const Clock& clock() const { return *platform_.clock; }
+    SecureRandom& secureRandom() { return *platform_.secureRandom; }
+    ProgressRepository& progressRepository();
+    ProgressController& progress();
+    // The one limiter shared by every gate dialog of the run.
+    AdultGateLimiter& adultGateLimiter() { return adultGateLimiter_; }
+
 private:
     PlatformServices platform_;
     PreferenceStore* preferences_;
@@ -48,6 +62,9 @@ private:
     std::unique_ptr<ContentRepository> contentRepository_;
     std::unique_ptr<LibraryController> library_;
     std::unique_ptr<PlayablePacks> playablePacks_;
+    std::unique_ptr<ProgressRepository> progressRepository_;
+    std::unique_ptr<ProgressController> progress_;
+    AdultGateLimiter adultGateLimiter_;
 };
 
 }  // namespace snoopwick

@@ -69,6 +69,18 @@ std::size_t utf16Length(std::string_view utf8) {
     return units;
 }
 
+std::string truncateUtf16(std::string_view utf8, std::size_t maxUnits) {
+    std::size_t units = 0;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        std::size_t next = i;
+        units += decodeAt(utf8, next) >= 0x10000 ? 2 : 1;
+        if (units > maxUnits) break;
+        i = next;
+    }
+    return std::string(utf8.substr(0, i));
+}
+
 std::string trim(std::string_view utf8) {
     std::size_t begin = 0;
     while (begin < utf8.size()) {
@@ -95,7 +107,9 @@ int compareUtf16(std::string_view a, std::string_view b) {
     return ua.size() < ub.size() ? -1 : 1;
 }
 
-bool lessUtf16(std::string_view a, std::string_view b) { return compareUtf16(a, b) < 0; }
+bool lessUtf16(std::string_view a, std::string_view b) {
+    return compareUtf16(a, b) < 0;
+}
 
 std::string zeroPadded(long long value, int width) {
     std::string digits = std::to_string(value);

@@ -10,6 +10,10 @@ namespace snoopwick::text {
 // Number of UTF-16 code units that the UTF-8 text occupies (code points above U+FFFF count two).
 std::size_t utf16Length(std::string_view utf8);
 
+// The longest start of the text that fits in `maxUnits` UTF-16 code units. A character that
+// would be cut in half (a surrogate pair at the limit) is left out whole.
+std::string truncateUtf16(std::string_view utf8, std::size_t maxUnits);
+
 // Removes leading and trailing white space (every Unicode White_Space character and U+FEFF).
 std::string trim(std::string_view utf8);
 
