@@ -15,22 +15,19 @@ Providers::~Providers() {
 }
 
 PreferenceStore& Providers::preferences() {
-    if (!preferences_)
-        throw std::logic_error("The registry was created without a preference store");
+    if (!preferences_) throw std::logic_error("The registry was created without a preference store");
     return *preferences_;
 }
 
 ContentRepository& Providers::contentRepository() {
     if (!contentRepository_)
-        contentRepository_ =
-            std::make_unique<ContentRepository>(*platform_.assets, *platform_.files);
+        contentRepository_ = std::make_unique<ContentRepository>(*platform_.assets, *platform_.files);
     return *contentRepository_;
 }
 
 LibraryController& Providers::library() {
     if (!library_) {
-        library_ =
-            std::make_unique<LibraryController>(contentRepository(), nullptr, *platform_.tasks);
+        library_ = std::make_unique<LibraryController>(contentRepository(), nullptr, *platform_.tasks);
         library_->build();
     }
     return *library_;

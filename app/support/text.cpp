@@ -107,9 +107,7 @@ int compareUtf16(std::string_view a, std::string_view b) {
     return ua.size() < ub.size() ? -1 : 1;
 }
 
-bool lessUtf16(std::string_view a, std::string_view b) {
-    return compareUtf16(a, b) < 0;
-}
+bool lessUtf16(std::string_view a, std::string_view b) { return compareUtf16(a, b) < 0; }
 
 std::string zeroPadded(long long value, int width) {
     std::string digits = std::to_string(value);
