@@ -5,6 +5,7 @@
 #include "domain/models/unreadable_data_exception.h"
 #include "support/fixed_clock.h"
 #include "support/in_memory_preference_store.h"
+#include "support/progress_printers.h"
 
 namespace snoopwick {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "domain/models/settings.h"
 #include "domain/models/unreadable_data_exception.h"
+#include "support/progress_printers.h"
 
 namespace snoopwick {
 namespace {
