@@ -21,6 +21,8 @@ struct CountingPuzzle {
     int answer = 0;
     std::string tip;  // the counting strategy, shown as a hint
 
+    bool operator==(const CountingPuzzle&) const = default;
+
     static CountingPuzzle generate(int difficulty, SeededRandom& random);
 };
 

@@ -15,6 +15,8 @@ struct HiddenObjectPuzzle {
 
     bool isTarget(int cell) const;
 
+    bool operator==(const HiddenObjectPuzzle&) const = default;
+
     // 5 × 3 cells with 2 targets at difficulty 1 up to 7 × 5 with 4 at 5.
     static HiddenObjectPuzzle generate(int difficulty, SeededRandom& random);
 };

@@ -36,6 +36,8 @@ struct LogicPuzzle {
     // which hints point at them).
     std::vector<RuledOut> ruledOutBy;
 
+    bool operator==(const LogicPuzzle&) const = default;
+
     // Three suspects at difficulty 1 and 2, four at 3 and 4, five at 5.
     static LogicPuzzle generate(int difficulty, SeededRandom& random);
 };

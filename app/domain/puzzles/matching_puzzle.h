@@ -24,6 +24,8 @@ struct MatchingRound {
 struct MatchingPuzzle {
     std::vector<MatchingRound> rounds;
 
+    bool operator==(const MatchingPuzzle&) const = default;
+
     // Two rounds of three options at difficulty 1, up to four rounds of four at 5.
     static MatchingPuzzle generate(int difficulty, SeededRandom& random);
 };

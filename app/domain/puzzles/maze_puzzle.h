@@ -19,6 +19,8 @@ struct MazePuzzle {
     // outside the maze.
     std::vector<int> routeFrom(int cell) const;
 
+    bool operator==(const MazePuzzle&) const = default;
+
     // 4 × 4 cells at difficulty 1 up to 8 × 8 at 5, carved by a randomised depth-first search.
     static MazePuzzle generate(int difficulty, SeededRandom& random);
 };

@@ -12,6 +12,8 @@ struct MemoryPuzzle {
     int columns = 0;
     std::vector<PuzzleItem> cards;  // every item exactly twice, in dealt order
 
+    bool operator==(const MemoryPuzzle&) const = default;
+
     // 3, 4, 6, 6 and 8 pairs for difficulties 1 to 5; four columns once there are more than 3
     // pairs.
     static MemoryPuzzle generate(int difficulty, SeededRandom& random);

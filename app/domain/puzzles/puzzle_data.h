@@ -29,6 +29,8 @@ struct PuzzleData {
 
     PuzzleKind kind() const { return static_cast<PuzzleKind>(record.index()); }
 
+    bool operator==(const PuzzleData&) const = default;
+
     // Deals the puzzle of `kind` that `seed` names, at `difficulty` clamped to 1..5.
     // `lowerCaseType` is the puzzle's type text in lower case: a text speaking of a "number" makes
     // a sequence puzzle use numbers only. The same arguments always give the same puzzle.

@@ -15,6 +15,8 @@ struct SequencePuzzle {
     int period = 0;                    // length of the repeating picture unit; 0 for numbers
     std::string rule;                  // the rule in words, shown as a hint
 
+    bool operator==(const SequencePuzzle&) const = default;
+
     // Numbers only when `numbersOnly` (the type text speaks of numbers); otherwise pictures, or at
     // difficulty 4 and 5 numbers or pictures by a coin toss.
     static SequencePuzzle generate(int difficulty, SeededRandom& random, bool numbersOnly);

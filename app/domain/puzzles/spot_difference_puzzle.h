@@ -15,6 +15,8 @@ struct SpotDifferencePuzzle {
     // Cells where `right` shows an item that appears nowhere in `left`, in the order drawn.
     std::vector<int> differences;
 
+    bool operator==(const SpotDifferencePuzzle&) const = default;
+
     // 3 × 3 cells with 2 differences at difficulty 1 up to 4 × 4 with 4 at 5.
     static SpotDifferencePuzzle generate(int difficulty, SeededRandom& random);
 };

@@ -16,6 +16,8 @@ struct WordPuzzle {
     // True when the attempt, in capital letters, is the answer.
     bool check(std::string_view attempt) const;
 
+    bool operator==(const WordPuzzle&) const = default;
+
     // Words get longer with the difficulty (1 to 5): three letters at 1, up to nine at 5.
     static WordPuzzle generate(int difficulty, SeededRandom& random);
 };
