@@ -1,8 +1,7 @@
 #include "domain/puzzles/counting_puzzle.h"
 
-#include <algorithm>
 #include <array>
-#include <utility>
+#include <string>
 
 #include "domain/puzzles/generator_helpers.h"
 

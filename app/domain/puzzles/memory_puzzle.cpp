@@ -1,6 +1,7 @@
 #include "domain/puzzles/memory_puzzle.h"
 
 #include <array>
+#include <utility>
 
 #include "domain/puzzles/generator_helpers.h"
 

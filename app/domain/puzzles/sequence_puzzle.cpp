@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "domain/puzzles/generator_helpers.h"
 #include "domain/puzzles/item_bank.h"
@@ -49,8 +51,8 @@ SequencePuzzle pictureSequence(int difficulty, SeededRandom& random) {
     const int length = static_cast<int>(pattern.size());
     const auto symbols = _pick(ItemBank::all(), 3, random);
 
-    // Two repeats and one more picture at difficulty 1 and 2, so the answer is the pattern's
-    // second entry; three whole repeats later, so it is the first.
+    // At difficulty 1 and 2 two repeats and one more picture are shown, so the answer is the
+    // pattern's second entry; from 3 on three whole repeats, so the answer starts a new one.
     const int total = difficulty <= 2 ? 2 * length + 2 : 3 * length + 1;
     SequencePuzzle puzzle;
     for (int i = 0; i < total - 1; ++i)

@@ -17,8 +17,8 @@ struct SequencePuzzle {
 
     bool operator==(const SequencePuzzle&) const = default;
 
-    // Numbers only when `numbersOnly` (the type text speaks of numbers); otherwise pictures, or at
-    // difficulty 4 and 5 numbers or pictures by a coin toss.
+    // Numbers when `numbersOnly` is set (the type text speaks of numbers); otherwise pictures,
+    // except that at difficulty 4 and 5 a coin toss may choose numbers.
     static SequencePuzzle generate(int difficulty, SeededRandom& random, bool numbersOnly);
 };
 

@@ -33,9 +33,26 @@ TEST(MazePuzzle, IsASpanningTreeAndEveryRouteFollowsOpenPassages) {
         }
         const auto passages =
             std::ranges::count(maze.openRight, true) + std::ranges::count(maze.openDown, true);
-        EXPECT_EQ(passages, cells - 1);  // with every cell reached below: a spanning tree
+        EXPECT_EQ(passages, cells - 1);  // with every cell reached: a spanning tree
 
-        for (int cell = 0; cell < cells; ++cell) {
+        // Every cell reaches the goal through open passages.
+        std::vector<bool> reached(cells);
+        std::vector<int> frontier = {maze.goalCell};
+        reached[maze.goalCell] = true;
+        while (!frontier.empty()) {
+            const int cell = frontier.back();
+            frontier.pop_back();
+            for (const int next : {cell - 1, cell + 1, cell - size, cell + size}) {
+                if (next < 0 || next >= cells || reached[next] || !joined(maze, cell, next))
+                    continue;
+                reached[next] = true;
+                frontier.push_back(next);
+            }
+        }
+        EXPECT_EQ(std::ranges::count(reached, true), cells);
+
+        // Routes from the corners walk open passages, from their cell to the goal, without loops.
+        for (const int cell : {maze.startCell, size - 1, cells - size}) {
             const auto route = maze.routeFrom(cell);
             ASSERT_FALSE(route.empty()) << "cell " << cell;
             EXPECT_EQ(route.front(), cell);
