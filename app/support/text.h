@@ -14,6 +14,9 @@ std::size_t utf16Length(std::string_view utf8);
 // would be cut in half (a surrogate pair at the limit) is left out whole.
 std::string truncateUtf16(std::string_view utf8, std::size_t maxUnits);
 
+// The UTF-16 code units of the UTF-8 text (invalid bytes stand for themselves, as in utf16Length).
+std::u16string toUtf16(std::string_view utf8);
+
 // Removes leading and trailing white space (every Unicode White_Space character and U+FEFF).
 std::string trim(std::string_view utf8);
 
