@@ -12,6 +12,16 @@ void ProgressController::recordPuzzle(const std::string& kind, int hintsUsed) {
     _save(Scoring::recordPuzzle(progress_, kind, hintsUsed));
 }
 
+void ProgressController::recordCase(const CasePack& pack, const CaseSession& session) {
+    const MysteryCase& mysteryCase = session.mysteryCase();
+    std::vector<std::string> clueTexts;
+    for (int clue : session.foundClues()) clueTexts.push_back(mysteryCase.clues.at(clue));
+    std::vector<std::string> packCaseIds;
+    for (const MysteryCase& packCase : pack.cases) packCaseIds.push_back(packCase.caseId);
+    _save(Scoring::recordCase(progress_, mysteryCase, session.outcome(), clueTexts,
+                              pack.manifest.caseCount, packCaseIds));
+}
+
 void ProgressController::toggleFavourite(const std::string& caseId) {
     PlayerProgress next = progress_;
     if (!next.favourites.erase(caseId)) next.favourites.insert(caseId);

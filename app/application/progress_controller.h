@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "data/progress_repository.h"
+#include "domain/case_session.h"
+#include "domain/models/case_pack.h"
 #include "domain/models/progress.h"
 #include "support/notifier.h"
 #include "support/ordered_collections.h"
@@ -23,6 +25,8 @@ public:
     }
 
     void recordPuzzle(const std::string& kind, int hintsUsed);
+    // Records the solved case of a session with the clues found, in the order they were found.
+    void recordCase(const CasePack& pack, const CaseSession& session);
     void toggleFavourite(const std::string& caseId);
     void equip(const std::string& slot, const std::string& cosmeticId);
     // Keeps letters, numbers and inner blanks; saves even an empty result.

@@ -35,6 +35,40 @@ TEST_F(ProgressControllerTest, StartsFromTheStoredProgressAndStoresEveryChange) 
     EXPECT_EQ(controller.value().puzzleStats.find("maze")->clean, 1);
 }
 
+TEST_F(ProgressControllerTest, RecordsASolvedCaseWithItsCluesInTheOrderFound) {
+    CasePack pack;
+    pack.manifest.packId = "quillmoor";
+    pack.manifest.caseCount = 2;
+    for (const char* caseId : {"q-001", "q-002"}) {
+        MysteryCase mysteryCase;
+        mysteryCase.caseId = caseId;
+        mysteryCase.packId = "quillmoor";
+        mysteryCase.clues = {std::string(caseId) + " scene", std::string(caseId) + " puzzle"};
+        mysteryCase.puzzles = {{"maze", "Find the way."}};
+        mysteryCase.answer = "The parrot.";
+        mysteryCase.stars = 3;
+        mysteryCase.collectible = "Feather";
+        pack.cases.push_back(mysteryCase);
+    }
+    ProgressController controller(repository);
+    for (const MysteryCase& mysteryCase : pack.cases) {
+        CaseSession session(mysteryCase, 0, ChallengeLevel::rookie, {"The parrot."}, clock);
+        session.solvePuzzle(0, 3);
+        for (int i = 0; i < static_cast<int>(session.hotspots().size()); ++i) session.tapHotspot(i);
+        ASSERT_TRUE(session.accuse("The parrot."));
+        controller.recordCase(pack, session);
+    }
+
+    const PlayerProgress& progress = controller.value();
+    EXPECT_EQ(*progress.clues.find("q-001"),
+              (std::vector<std::string>{"q-001 puzzle", "q-001 scene"}));
+    EXPECT_EQ(*progress.cases.find("q-002"),
+              (CaseRecord{.bestStars = 2, .timesSolved = 1, .bonusFound = true}));
+    EXPECT_EQ(progress.collectibles, std::vector<std::string>{"Feather"});
+    EXPECT_EQ(progress.badges, std::vector<std::string>{"quillmoor"});
+    EXPECT_EQ(stored(), progress);
+}
+
 TEST_F(ProgressControllerTest, AFailedWriteReachesTheCallerAfterTheWatchersSawTheChange) {
     ProgressController controller(repository);
     bool sawFavourite = false;
