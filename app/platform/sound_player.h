@@ -10,7 +10,8 @@ namespace snoopwick {
 // be played ends in silence.
 class SoundPlayer {
 public:
-    // What the player does at the end of a sound: stop there (keeping its resources), or start over.
+    // What the player does at the end of a sound: stop there (keeping its resources), or start
+    // over.
     enum class ReleaseMode { stop, loop };
 
     virtual ~SoundPlayer() = default;

@@ -27,7 +27,9 @@ bool isEmojiForSpeech(char32_t c) {
            c == 0x200D;
 }
 
-bool isDash(char32_t c) { return c == 0x2013 || c == 0x2014; }
+bool isDash(char32_t c) {
+    return c == 0x2013 || c == 0x2014;
+}
 
 }  // namespace
 
@@ -82,7 +84,8 @@ bool AudioService::createSpeechEngine() {
         swallowErrors([&] {
             speechEngine_->setLanguage(kSpeechLanguage);
             if (auto voice = VoicePicker::pick(speechEngine_->voices())) {
-                speechEngine_->setVoice({{"name", (*voice)["name"]}, {"locale", (*voice)["locale"]}});
+                speechEngine_->setVoice(
+                    {{"name", (*voice)["name"]}, {"locale", (*voice)["locale"]}});
             }
         });
         speechEngine_->setRate(kSpeechRate);
@@ -103,7 +106,8 @@ void AudioService::play(const CasePack& pack, Cue cue) {
         source = fallback.get();
         path = findIn(fallback->globalCues, name);
     }
-    if (path && sounds_) playThrough(cuePlayer_, SoundPlayer::ReleaseMode::stop, kCueVolume, *source, *path);
+    if (path && sounds_)
+        playThrough(cuePlayer_, SoundPlayer::ReleaseMode::stop, kCueVolume, *source, *path);
 }
 
 void AudioService::playCaseCue(const CasePack& pack, const std::string& caseId) {
@@ -116,7 +120,8 @@ void AudioService::startAmbience(const CasePack& pack) {
     if (!music_) return;
     for (const auto& [key, path] : pack.globalCues) {
         if (text::asciiLower(key).find("ambience") != std::string::npos) {
-            playThrough(ambiencePlayer_, SoundPlayer::ReleaseMode::loop, kAmbienceVolume, pack, path);
+            playThrough(ambiencePlayer_, SoundPlayer::ReleaseMode::loop, kAmbienceVolume, pack,
+                        path);
             return;
         }
     }
@@ -127,12 +132,14 @@ void AudioService::stopAmbience() {
 }
 
 void AudioService::playThrough(std::unique_ptr<SoundPlayer>& player, SoundPlayer::ReleaseMode mode,
-                               double volume, const CasePack& pack, const std::string& relativePath) {
+                               double volume, const CasePack& pack,
+                               const std::string& relativePath) {
     swallowErrors([&] {
         if (!player) player = makeSoundPlayer_(mode);
         if (!player) return;
         player->stop();
-        if (const auto file = soundFileFor(pack, relativePath, assets_)) player->play(*file, volume);
+        if (const auto file = soundFileFor(pack, relativePath, assets_))
+            player->play(*file, volume);
     });
 }
 

@@ -39,11 +39,12 @@ public:
     // Plays the pack's sound for the cue, or the fallback pack's when the pack has none, cutting
     // off the cue before it. Silent while sounds are off.
     void play(const CasePack& pack, Cue cue);
-    // Plays the pack's own sound for the case, if it has one (no fallback). Silent while sounds are off.
+    // Plays the pack's own sound for the case, if it has one (no fallback). Silent while sounds are
+    // off.
     void playCaseCue(const CasePack& pack, const std::string& caseId);
 
-    // Loops the pack's ambience: the first globalCues entry, in the pack's order, whose key contains
-    // "ambience" in any letter case (no fallback). Does nothing while music is off.
+    // Loops the pack's ambience: the first globalCues entry, in the pack's order, whose key
+    // contains "ambience" in any letter case (no fallback). Does nothing while music is off.
     void startAmbience(const CasePack& pack);
     void stopAmbience();
 

@@ -6,7 +6,8 @@
 
 namespace snoopwick {
 
-std::optional<std::filesystem::path> soundFileFor(const CasePack& pack, std::string_view relativePath,
+std::optional<std::filesystem::path> soundFileFor(const CasePack& pack,
+                                                  std::string_view relativePath,
                                                   const AssetBundle& assets) {
     switch (pack.origin) {
         case PackOrigin::bundled:

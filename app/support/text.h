@@ -22,7 +22,7 @@ bool lessUtf16(std::string_view a, std::string_view b);
 // Decimal number with at least `width` digits, padded with leading zeros ("7", 3 -> "007").
 std::string zeroPadded(long long value, int width);
 
-// The code points of UTF-8 text; an invalid byte stands for itself (0x80-0xFF read as U+0080-U+00FF).
+// The code points of UTF-8 text; an invalid byte stands for itself (as U+0080-U+00FF).
 std::u32string toCodePoints(std::string_view utf8);
 
 // UTF-8 text from code points.

@@ -21,7 +21,8 @@ public:
     };
 
     FakeSoundPlayer(ReleaseMode mode, std::shared_ptr<Journal> journal)
-        : prefix_(mode == ReleaseMode::loop ? "[loop] " : "[stop] "), journal_(std::move(journal)) {}
+        : prefix_(mode == ReleaseMode::loop ? "[loop] " : "[stop] "),
+          journal_(std::move(journal)) {}
     ~FakeSoundPlayer() override { log("released"); }
 
     // A factory whose players all write into `journal`.

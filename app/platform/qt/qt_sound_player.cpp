@@ -15,6 +15,8 @@ void QtSoundPlayer::play(const std::filesystem::path& file, double volume) {
     player_.play();
 }
 
-void QtSoundPlayer::stop() { player_.stop(); }
+void QtSoundPlayer::stop() {
+    player_.stop();
+}
 
 }  // namespace snoopwick

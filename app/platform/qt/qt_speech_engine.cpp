@@ -14,7 +14,9 @@ QString engineName() {
 #endif
 }
 
-std::string localeText(const QVoice& voice) { return voice.locale().name().toStdString(); }
+std::string localeText(const QVoice& voice) {
+    return voice.locale().name().toStdString();
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ void QtSpeechEngine::setLanguage(const std::string& languageTag) {
 std::vector<VoiceDescription> QtSpeechEngine::voices() const {
     std::vector<VoiceDescription> descriptions;
     for (const QVoice& voice : engine_.availableVoices()) {
-        descriptions.push_back({{"name", voice.name().toStdString()}, {"locale", localeText(voice)}});
+        descriptions.push_back(
+            {{"name", voice.name().toStdString()}, {"locale", localeText(voice)}});
     }
     return descriptions;
 }
@@ -42,7 +45,8 @@ void QtSpeechEngine::setVoice(const VoiceDescription& voice) {
     const auto locale = voice.find("locale");
     if (name == voice.end() || locale == voice.end()) throw SpeechEngineError("No voice was named");
     for (const QVoice& candidate : engine_.availableVoices()) {
-        if (candidate.name().toStdString() == name->second && localeText(candidate) == locale->second) {
+        if (candidate.name().toStdString() == name->second &&
+            localeText(candidate) == locale->second) {
             engine_.setVoice(candidate);
             return;
         }
@@ -50,12 +54,20 @@ void QtSpeechEngine::setVoice(const VoiceDescription& voice) {
     throw SpeechEngineError("The speech engine has no voice named " + name->second);
 }
 
-void QtSpeechEngine::setRate(double rate) { engine_.setRate(rate); }
+void QtSpeechEngine::setRate(double rate) {
+    engine_.setRate(rate);
+}
 
-void QtSpeechEngine::setPitch(double pitch) { engine_.setPitch(pitch); }
+void QtSpeechEngine::setPitch(double pitch) {
+    engine_.setPitch(pitch);
+}
 
-void QtSpeechEngine::speak(const std::string& text) { engine_.say(QString::fromStdString(text)); }
+void QtSpeechEngine::speak(const std::string& text) {
+    engine_.say(QString::fromStdString(text));
+}
 
-void QtSpeechEngine::stop() { engine_.stop(); }
+void QtSpeechEngine::stop() {
+    engine_.stop();
+}
 
 }  // namespace snoopwick

@@ -20,18 +20,18 @@ TEST(ProvidersAudio, TheLibraryGivesTheAudioServiceTheBuiltInPackAndTheRegistryD
     testing::TempDir assetsDir;
     const auto packFolder = assetsDir.path() / "assets" / "content" / "quillmoor";
     std::filesystem::create_directories(packFolder);
-    std::filesystem::copy(std::filesystem::path(SNOOPWICK_SOURCE_DIR) / "assets" / "content" / "quillmoor",
-                          packFolder, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(
+        std::filesystem::path(SNOOPWICK_SOURCE_DIR) / "assets" / "content" / "quillmoor",
+        packFolder, std::filesystem::copy_options::recursive);
     const auto hint = assetsDir.write("assets/content/quillmoor/audio/hint.wav", "sound");
 
     auto sound = std::make_shared<testing::FakeSoundPlayer::Journal>();
     testing::InMemoryPreferenceStore preferences;
-    PlatformServices platform{std::make_shared<FolderAssetBundle>(assetsDir.path()),
-                              std::make_shared<LocalFileSystem>(),
-                              std::make_shared<testing::InlineTaskRunner>(),
-                              testing::FakeSpeechEngine::factory(
-                                  std::make_shared<testing::FakeSpeechEngine::Journal>()),
-                              testing::FakeSoundPlayer::factory(sound)};
+    PlatformServices platform{
+        std::make_shared<FolderAssetBundle>(assetsDir.path()), std::make_shared<LocalFileSystem>(),
+        std::make_shared<testing::InlineTaskRunner>(),
+        testing::FakeSpeechEngine::factory(std::make_shared<testing::FakeSpeechEngine::Journal>()),
+        testing::FakeSoundPlayer::factory(sound)};
     auto providers = std::make_unique<Providers>(std::move(platform), &preferences, std::nullopt);
 
     AudioService& audio = providers->audioService();

@@ -21,8 +21,10 @@ using Calls = std::vector<std::string>;
 class AudioServiceTest : public ::testing::Test {
 protected:
     AudioServiceTest() {
-        for (const auto& [name, path] : builtIn.globalCues) assetsDir.write(assetKey(path), "sound");
-        for (const auto& [caseId, path] : builtIn.caseCues) assetsDir.write(assetKey(path), "sound");
+        for (const auto& [name, path] : builtIn.globalCues)
+            assetsDir.write(assetKey(path), "sound");
+        for (const auto& [caseId, path] : builtIn.caseCues)
+            assetsDir.write(assetKey(path), "sound");
     }
 
     static CasePack makeBuiltIn() {
@@ -50,14 +52,18 @@ protected:
     std::string builtInFile(const std::string& path) const {
         return paths::toUtf8((assetsDir.path() / assetKey(path)).lexically_normal());
     }
-    std::string installedRoot() const { return paths::toUtf8(assetsDir.path() / "packs" / "extra"); }
+    std::string installedRoot() const {
+        return paths::toUtf8(assetsDir.path() / "packs" / "extra");
+    }
 
     testing::TempDir assetsDir;
     FolderAssetBundle assets{assetsDir.path()};
     CasePack builtIn = makeBuiltIn();
-    std::shared_ptr<FakeSpeechEngine::Journal> speech = std::make_shared<FakeSpeechEngine::Journal>();
+    std::shared_ptr<FakeSpeechEngine::Journal> speech =
+        std::make_shared<FakeSpeechEngine::Journal>();
     std::shared_ptr<FakeSoundPlayer::Journal> sound = std::make_shared<FakeSoundPlayer::Journal>();
-    AudioService service{assets, FakeSpeechEngine::factory(speech), FakeSoundPlayer::factory(sound)};
+    AudioService service{assets, FakeSpeechEngine::factory(speech),
+                         FakeSoundPlayer::factory(sound)};
 };
 
 TEST_F(AudioServiceTest, SpeaksCleanedTextWithThePickedVoiceAndCutsOffTheSpeechBefore) {
@@ -66,8 +72,8 @@ TEST_F(AudioServiceTest, SpeaksCleanedTextWithThePickedVoiceAndCutsOffTheSpeechB
     service.speak("Look \U0001F50D here!");
     service.speak("Next");
     EXPECT_EQ(speech->enginesMade, 1);
-    EXPECT_EQ(speech->calls, (Calls{"language en-US", "voice slt en_US", "rate 0.46", "pitch 1", "stop",
-                                    "speak Look here!", "stop", "speak Next"}));
+    EXPECT_EQ(speech->calls, (Calls{"language en-US", "voice slt en_US", "rate 0.46", "pitch 1",
+                                    "stop", "speak Look here!", "stop", "speak Next"}));
     EXPECT_EQ(speech->voiceSet, (VoiceDescription{{"name", "slt"}, {"locale", "en_US"}}));
 }
 
@@ -96,7 +102,8 @@ TEST_F(AudioServiceTest, KeepsTheEngineDefaultVoiceWhenNoVoiceCanBePicked) {
     frenchOnly->voices = {{{"locale", "fr-FR"}, {"name", "Amelie"}}};
     AudioService other(assets, FakeSpeechEngine::factory(frenchOnly), {});
     other.speak("Hi");
-    EXPECT_EQ(frenchOnly->calls, (Calls{"language en-US", "rate 0.46", "pitch 1", "stop", "speak Hi"}));
+    EXPECT_EQ(frenchOnly->calls,
+              (Calls{"language en-US", "rate 0.46", "pitch 1", "stop", "speak Hi"}));
 }
 
 TEST_F(AudioServiceTest, AFailedEngineLeavesSpeechSilentForTheRun) {
@@ -106,7 +113,8 @@ TEST_F(AudioServiceTest, AFailedEngineLeavesSpeechSilentForTheRun) {
     service.stopSpeaking();
     EXPECT_EQ(speech->enginesMade, 1);
 
-    // The rate is refused after the engine exists: nothing is spoken, but the engine can be stopped.
+    // The rate is refused after the engine exists: nothing is spoken, but the engine can be
+    // stopped.
     auto refusesRate = std::make_shared<FakeSpeechEngine::Journal>();
     refusesRate->failRate = true;
     AudioService other(assets, FakeSpeechEngine::factory(refusesRate), {});
@@ -130,7 +138,8 @@ TEST(AudioServiceForSpeech, CleansTextForTheSpeechEngine) {
         {"  lots \u00A0 of\tspace\n ", "lots of space"},
         {"\u2728", ""},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(AudioService::forSpeech(text), expected) << text;
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(AudioService::forSpeech(text), expected) << text;
 }
 
 TEST_F(AudioServiceTest, PlaysCuesAtCueVolumeAndTakesMissingOnesFromTheBuiltInPack) {
@@ -142,8 +151,9 @@ TEST_F(AudioServiceTest, PlaysCuesAtCueVolumeAndTakesMissingOnesFromTheBuiltInPa
     service.play(extra, Cue::caseComplete);  // in neither pack
 
     EXPECT_EQ(sound->playersMade, 1);
-    EXPECT_EQ(sound->calls, (Calls{"[stop] stop", "[stop] play " + installedRoot() + "/audio/bell.ogg 0.8",
-                                   "[stop] stop", "[stop] play " + builtInFile("audio/hint.wav") + " 0.8"}));
+    EXPECT_EQ(sound->calls,
+              (Calls{"[stop] stop", "[stop] play " + installedRoot() + "/audio/bell.ogg 0.8",
+                     "[stop] stop", "[stop] play " + builtInFile("audio/hint.wav") + " 0.8"}));
 }
 
 TEST_F(AudioServiceTest, CaseCuesAndAmbienceAreNotTakenFromTheBuiltInPack) {
@@ -155,15 +165,18 @@ TEST_F(AudioServiceTest, CaseCuesAndAmbienceAreNotTakenFromTheBuiltInPack) {
 
     service.playCaseCue(builtIn, "case-1");
     service.playCaseCue(builtIn, "case-2");
-    EXPECT_EQ(sound->calls,
-              (Calls{"[stop] stop", "[stop] play " + builtInFile("audio/cases/case_001.wav") + " 0.8"}));
+    EXPECT_EQ(
+        sound->calls,
+        (Calls{"[stop] stop", "[stop] play " + builtInFile("audio/cases/case_001.wav") + " 0.8"}));
 }
 
 TEST_F(AudioServiceTest, AmbienceLoopsTheFirstKeyThatContainsAmbienceInAnyCase) {
-    const CasePack extra = installedPack(
-        {{"hint", "audio/hint.wav"}, {"NightAMBIENCE", "audio/night.ogg"}, {"dayAmbience", "audio/day.ogg"}});
+    const CasePack extra = installedPack({{"hint", "audio/hint.wav"},
+                                          {"NightAMBIENCE", "audio/night.ogg"},
+                                          {"dayAmbience", "audio/day.ogg"}});
     service.startAmbience(extra);
-    EXPECT_EQ(sound->calls, (Calls{"[loop] stop", "[loop] play " + installedRoot() + "/audio/night.ogg 0.25"}));
+    EXPECT_EQ(sound->calls,
+              (Calls{"[loop] stop", "[loop] play " + installedRoot() + "/audio/night.ogg 0.25"}));
 }
 
 TEST_F(AudioServiceTest, SoundsOffSilencesCuesButNotAmbienceOrSpeech) {
@@ -172,7 +185,9 @@ TEST_F(AudioServiceTest, SoundsOffSilencesCuesButNotAmbienceOrSpeech) {
     service.playCaseCue(builtIn, "case-1");
     service.startAmbience(builtIn);
     service.speak("Still here");
-    EXPECT_EQ(sound->calls, (Calls{"[loop] stop", "[loop] play " + builtInFile("audio/town_ambience.ogg") + " 0.25"}));
+    EXPECT_EQ(
+        sound->calls,
+        (Calls{"[loop] stop", "[loop] play " + builtInFile("audio/town_ambience.ogg") + " 0.25"}));
     EXPECT_EQ(speech->calls.back(), "speak Still here");
 }
 
@@ -187,7 +202,8 @@ TEST_F(AudioServiceTest, MusicOffStopsTheAmbienceAndOnAgainDoesNotRestartIt) {
     EXPECT_EQ(sound->calls, (Calls{"[loop] stop"}));
 
     service.startAmbience(builtIn);
-    EXPECT_EQ(sound->calls.back(), "[loop] play " + builtInFile("audio/town_ambience.ogg") + " 0.25");
+    EXPECT_EQ(sound->calls.back(),
+              "[loop] play " + builtInFile("audio/town_ambience.ogg") + " 0.25");
 }
 
 TEST_F(AudioServiceTest, DisposeStopsSpeakingAndReleasesBothPlayers) {

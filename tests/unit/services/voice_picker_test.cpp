@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{"en-AU of very high quality",
                   {{"locale", "en-AU"}, {"name", "x"}, {"quality", "very high"}},
                   160},
-        ScoreCase{"en-IE high quality", {{"locale", "en-IE"}, {"name", "x"}, {"quality", "high"}}, 143},
+        ScoreCase{
+            "en-IE high quality", {{"locale", "en-IE"}, {"name", "x"}, {"quality", "high"}}, 143},
         ScoreCase{"en-NZ", {{"locale", "en-nz"}, {"name", "x"}}, 118},
         ScoreCase{"other English locale weighs 0", {{"locale", "en-IN"}, {"name", "x"}}, 100},
         ScoreCase{"bare en", {{"locale", "en"}, {"name", "x"}}, 100},
@@ -53,15 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
                   180},
         ScoreCase{"known name anywhere, once", {{"locale", "en-US"}, {"name", "AvaEmma"}}, 145},
         ScoreCase{"-local suffix", {{"locale", "en-US"}, {"name", "voice-local"}}, 140},
-        ScoreCase{"compact and espeak count once",
-                  {{"locale", "en-US"}, {"name", "espeak compact"}},
-                  90},
+        ScoreCase{
+            "compact and espeak count once", {{"locale", "en-US"}, {"name", "espeak compact"}}, 90},
         ScoreCase{"the best possible voice",
-                  {{"locale", "en-US"},
-                   {"name", "Aria Natural-local"},
-                   {"quality", "very high"}},
+                  {{"locale", "en-US"}, {"name", "Aria Natural-local"}, {"quality", "very high"}},
                   245},
-        ScoreCase{"unknown quality weighs 0", {{"locale", "en-US"}, {"name", "x"}, {"quality", "ultra"}},
+        ScoreCase{"unknown quality weighs 0",
+                  {{"locale", "en-US"}, {"name", "x"}, {"quality", "ultra"}},
                   130}));
 
 TEST(VoicePicker, PicksNothingWithoutAVoiceAboveZero) {
@@ -74,8 +73,10 @@ TEST(VoicePicker, PicksNothingWithoutAVoiceAboveZero) {
 TEST(VoicePicker, PicksTheHighestScoreAndTheEarlierVoiceOnATie) {
     const VoiceDescription us{{"locale", "en-US"}, {"name", "plain"}};
     const VoiceDescription gb{{"locale", "en-GB"}, {"name", "plain"}, {"quality", "normal"}};
-    const VoiceDescription notInstalled{
-        {"locale", "en-US"}, {"name", "Aria Natural"}, {"quality", "very high"}, {"features", "notInstalled"}};
+    const VoiceDescription notInstalled{{"locale", "en-US"},
+                                        {"name", "Aria Natural"},
+                                        {"quality", "very high"},
+                                        {"features", "notInstalled"}};
     EXPECT_EQ(VoicePicker::pick({us, notInstalled, gb}), gb);
 
     const VoiceDescription firstOfTwo{{"locale", "en-US"}, {"name", "slt"}};
