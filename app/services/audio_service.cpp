@@ -51,8 +51,6 @@ AudioService::AudioService(const AssetBundle& assets, SpeechEngineFactory makeSp
       makeSpeechEngine_(std::move(makeSpeechEngine)),
       makeSoundPlayer_(std::move(makeSoundPlayer)) {}
 
-AudioService::~AudioService() = default;
-
 void AudioService::speak(std::string_view text) {
     if (!narration_ || text::trim(text).empty()) return;
     SpeechEngine* engine = readySpeechEngine();

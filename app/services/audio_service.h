@@ -25,7 +25,6 @@ class AudioService {
 public:
     AudioService(const AssetBundle& assets, SpeechEngineFactory makeSpeechEngine,
                  SoundPlayerFactory makeSoundPlayer);
-    ~AudioService();
     AudioService(const AudioService&) = delete;
     AudioService& operator=(const AudioService&) = delete;
 

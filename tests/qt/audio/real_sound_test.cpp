@@ -22,15 +22,16 @@ protected:
         if (auto problem = sounds.make()) GTEST_SKIP() << *problem;
     }
 
-    // Waits until the player has played `file` to its end without an error.
-    static bool playsToTheEnd(const QMediaPlayer& player, const QString& file) {
-        return testing::waitUntil([&] {
-                   return player.source().fileName() == file &&
-                          player.mediaStatus() == QMediaPlayer::EndOfMedia;
-               }) &&
-               player.error() == QMediaPlayer::NoError;
+    // Counts the sounds that the player played to their end, by file name.
+    void countEnds(const QMediaPlayer& player) {
+        QObject::connect(&player, &QMediaPlayer::mediaStatusChanged,
+                         [this, &player](QMediaPlayer::MediaStatus status) {
+                             if (status == QMediaPlayer::EndOfMedia)
+                                 ends.push_back(player.source().fileName());
+                         });
     }
 
+    QStringList ends;
     testing::BuiltInSounds sounds;
     std::vector<QtSoundPlayer*> players;
     AudioService service{sounds.assets(), {}, [this](SoundPlayer::ReleaseMode mode) {
@@ -44,11 +45,18 @@ TEST_F(RealSound, PlaysWavAndOggCuesOfTheBuiltInPackToTheEnd) {
     service.play(sounds.pack(), Cue::clueFound);
     ASSERT_EQ(players.size(), 1u);
     const QMediaPlayer& cues = players[0]->player();
-    EXPECT_TRUE(playsToTheEnd(cues, "clue_found.wav"));
+    countEnds(cues);
     EXPECT_FLOAT_EQ(cues.audioOutput()->volume(), 0.8f);
+    ASSERT_TRUE(testing::waitUntil([&] { return ends.size() == 1; }));
 
     service.play(sounds.pack(), Cue::hint);
-    EXPECT_TRUE(playsToTheEnd(cues, "hint.ogg"));
+    ASSERT_TRUE(testing::waitUntil([&] { return ends.size() == 2; }));
+    // The same sound again starts over from its beginning.
+    service.play(sounds.pack(), Cue::clueFound);
+    ASSERT_TRUE(testing::waitUntil([&] { return ends.size() == 3; }));
+
+    EXPECT_EQ(ends, (QStringList{"clue_found.wav", "hint.ogg", "clue_found.wav"}));
+    EXPECT_EQ(cues.error(), QMediaPlayer::NoError);
     EXPECT_EQ(players.size(), 1u);
 }
 
