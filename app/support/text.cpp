@@ -92,8 +92,19 @@ std::string fromCodePoints(std::u32string_view codePoints) {
 }
 
 std::size_t utf16Length(std::string_view utf8) {
+    // Each code point starts with a byte that is not a continuation byte (10xxxxxx); a four-byte
+    // sequence needs a surrogate pair. Stray continuation bytes count one unit each, as decodeAt
+    // reads them.
     std::size_t units = 0;
-    for (std::size_t i = 0; i < utf8.size();) units += decodeAt(utf8, i) >= 0x10000 ? 2 : 1;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x80) {
+            ++units;
+            ++i;
+            continue;
+        }
+        units += decodeAt(utf8, i) >= 0x10000 ? 2 : 1;
+    }
     return units;
 }
 
@@ -104,9 +115,19 @@ std::string trim(std::string_view utf8) {
         if (!isWhiteSpace(decodeAt(utf8, next))) break;
         begin = next;
     }
-    std::size_t end = begin;
-    for (std::size_t i = begin; i < utf8.size();) {
-        if (!isWhiteSpace(decodeAt(utf8, i))) end = i;
+    std::size_t end = utf8.size();
+    while (end > begin) {
+        // Step back to the first byte of the last code point, then decode it forwards.
+        std::size_t start = end - 1;
+        while (start > begin && end - start < 4 &&
+               (static_cast<unsigned char>(utf8[start]) & 0xC0) == 0x80) {
+            --start;
+        }
+        std::size_t next = start;
+        const char32_t last = decodeAt(utf8, next);
+        // A stray byte (not one whole code point) is never white space.
+        if (next != end || !isWhiteSpace(last)) break;
+        end = start;
     }
     return std::string(utf8.substr(begin, end - begin));
 }
