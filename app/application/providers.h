@@ -23,8 +23,8 @@ struct PlatformServices {
     std::shared_ptr<FileSystem> files;
     std::shared_ptr<TaskRunner> tasks;
     // Left empty, speech or sound stays silent.
-    SpeechEngineFactory speechEngines;
-    SoundPlayerFactory soundPlayers;
+    SpeechEngineFactory speechEngines = {};
+    SoundPlayerFactory soundPlayers = {};
 };
 
 // The one registry of shared services. Each entry is made the first time it is asked for and
