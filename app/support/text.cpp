@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 
 namespace snoopwick::text {
 namespace {
@@ -45,7 +44,7 @@ char32_t decodeAt(std::string_view s, std::size_t& i) {
     return cp;
 }
 
-void appendUtf16(std::vector<char16_t>& out, char32_t cp) {
+void appendUtf16(std::u16string& out, char32_t cp) {
     if (cp >= 0x10000) {
         cp -= 0x10000;
         out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
@@ -108,6 +107,13 @@ std::size_t utf16Length(std::string_view utf8) {
     return units;
 }
 
+std::u16string toUtf16(std::string_view utf8) {
+    std::u16string units;
+    units.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) appendUtf16(units, decodeAt(utf8, i));
+    return units;
+}
+
 std::string trim(std::string_view utf8) {
     std::size_t begin = 0;
     while (begin < utf8.size()) {
@@ -133,9 +139,8 @@ std::string trim(std::string_view utf8) {
 }
 
 int compareUtf16(std::string_view a, std::string_view b) {
-    std::vector<char16_t> ua, ub;
-    for (std::size_t i = 0; i < a.size();) appendUtf16(ua, decodeAt(a, i));
-    for (std::size_t i = 0; i < b.size();) appendUtf16(ub, decodeAt(b, i));
+    const std::u16string ua = toUtf16(a);
+    const std::u16string ub = toUtf16(b);
     const auto n = std::min(ua.size(), ub.size());
     for (std::size_t k = 0; k < n; ++k) {
         if (ua[k] != ub[k]) return ua[k] < ub[k] ? -1 : 1;
