@@ -101,14 +101,16 @@ mixdown "$out/case_complete.wav" -3 lowpass 2600 tremolo 6 20 fade 0 1.75 0.5 re
 LOOP=30
 XFADE=2
 TOTAL=$((LOOP + XFADE))
-s -r $RATE -c 1 -n "${FLOAT[@]}" "$work/pad.wav" synth $TOTAL sine 392.0 sine mix 329.6 sine mix 261.6 \
+# Made at the rate it is stored at: resampling afterwards would smear the seam at the loop point.
+AMBIENCE_RATE=32000
+s -r $AMBIENCE_RATE -c 1 -n "${FLOAT[@]}" "$work/pad.wav" synth $TOTAL sine 392.0 sine mix 329.6 sine mix 261.6 \
     sine mix 196.0 sine mix 130.8 tremolo 0.2 40 vol 0.5
-s -r $RATE -c 1 -n "${FLOAT[@]}" "$work/breeze.wav" synth $TOTAL pinknoise lowpass 500 tremolo 0.1 60 vol 0.05
+s -r $AMBIENCE_RATE -c 1 -n "${FLOAT[@]}" "$work/breeze.wav" synth $TOTAL pinknoise lowpass 500 tremolo 0.1 60 vol 0.05
 birds=()
 for chirp in "3.0 2600-3400" "3.2 2700-3500" "11.5 3000-2200" "11.65 3000-2200" "11.8 3100-2300" \
              "19.0 2400-3200" "24.3 2900-3600" "24.45 2900-3600"; do
     set -- $chirp
-    note "bird$1" "$1" 0.11 sine "$2" 0.25
+    RATE=$AMBIENCE_RATE note "bird$1" "$1" 0.11 sine "$2" 0.25
     birds+=("$work/bird$1.wav")
 done
 s -m "$work/pad.wav" "$work/breeze.wav" "${birds[@]}" "${FLOAT[@]}" "$work/ambience_long.wav" \
@@ -117,8 +119,8 @@ s "$work/ambience_long.wav" "$work/head.wav" trim 0 $XFADE fade t $XFADE
 s "$work/ambience_long.wav" "$work/tail.wav" trim $LOOP $XFADE fade t 0 $XFADE $XFADE
 s "$work/ambience_long.wav" "$work/body.wav" trim $XFADE $((LOOP - XFADE))
 s -m -v 1 "$work/head.wav" -v 1 "$work/tail.wav" "${FLOAT[@]}" "$work/seam.wav"
-s "$work/seam.wav" "$work/body.wav" "$work/ambience.wav" gain -n -6
-oggenc -Q -q 2 --resample 32000 -o "$out/town_ambience.ogg" "$work/ambience.wav"
+s "$work/seam.wav" "$work/body.wav" -e signed-integer -b 16 "$work/ambience.wav" gain -n -6
+oggenc -Q -q 2 -o "$out/town_ambience.ogg" "$work/ambience.wav"
 
 # --- Case stings: one short, distinct sound that opens each briefing ----------------------------
 
