@@ -22,11 +22,12 @@ FLOAT=(-e floating-point -b 32)
 s() { sox -R -q "$@"; }
 
 # note FILE START SECONDS WAVE FREQ [VOLUME]: one note that starts after START seconds of silence
-# and dies away like a struck bell or a plucked string. FREQ may be a sweep such as 300-900.
+# and dies away like a struck bell or a plucked string. The short rounded fade-in keeps the start
+# from clicking. FREQ may be a sweep such as 300-900.
 note() {
     local file=$1 start=$2 dur=$3 wave=$4 freq=$5 vol=${6:-1}
     s -r $RATE -c 1 -n "${FLOAT[@]}" "$work/$file.wav" synth "$dur" "$wave" "$freq" \
-        fade l 0.004 "$dur" "$dur" vol "$vol" pad "$start" 0
+        fade q 0.006 fade l 0 "$dur" "$dur" vol "$vol" pad "$start" 0
 }
 
 # held FILE START SECONDS WAVE FREQ [VOLUME]: a note with a soft attack that keeps its loudness
@@ -38,14 +39,13 @@ held() {
 }
 
 # bell FILE START SECONDS FREQ [VOLUME]: a bell is a sine with a quieter, inharmonic partial.
-# Each "mix" averages the new wave with what came before, so listing the fundamental twice after
-# the partial leaves the partial at a quarter of the loudness.
+# synth makes one wave per channel; remix folds the two channels into one at their own loudness.
 bell() {
     local file=$1 start=$2 dur=$3 freq=$4 vol=${5:-1}
     local partial
     partial=$(awk "BEGIN { printf \"%.1f\", $freq * 2.76 }")
-    s -r $RATE -c 1 -n "${FLOAT[@]}" "$work/$file.wav" synth "$dur" sine "$partial" sine mix "$freq" sine mix "$freq" \
-        fade l 0.002 "$dur" "$dur" vol "$vol" pad "$start" 0
+    s -r $RATE -c 2 -n "${FLOAT[@]}" "$work/$file.wav" synth "$dur" sine "$freq" sine "$partial" \
+        remix 1v0.75,2v0.25 fade q 0.005 fade l 0 "$dur" "$dur" vol "$vol" pad "$start" 0
 }
 
 # mixdown OUTPUT PEAK_DB [EFFECT...] -- PARTS...: mixes the parts, applies the effects and
@@ -93,8 +93,8 @@ mixdown "$out/case_complete.wav" -3 lowpass 2600 tremolo 6 20 fade 0 1.75 0.5 re
 
 # --- Ambience -----------------------------------------------------------------------------------
 
-# A warm, slowly breathing chord (listed from the top note down, so that the averaging "mix" makes
-# the low notes loudest) with a soft breeze and a few birds, 30 seconds long. Every pad
+# A warm, slowly breathing chord (C major, its low notes loudest) with a soft breeze and a few
+# birds, 30 seconds long. Every pad
 # frequency is a multiple of 0.1 Hz and the tremolo takes 5 seconds, so the pad is exactly
 # periodic over 30 seconds; the last two seconds are also crossfaded into the first two, so the
 # noise and the echo tails meet without a click when the track loops.
@@ -103,8 +103,8 @@ XFADE=2
 TOTAL=$((LOOP + XFADE))
 # Made at the rate it is stored at: resampling afterwards would smear the seam at the loop point.
 AMBIENCE_RATE=32000
-s -r $AMBIENCE_RATE -c 1 -n "${FLOAT[@]}" "$work/pad.wav" synth $TOTAL sine 392.0 sine mix 329.6 sine mix 261.6 \
-    sine mix 196.0 sine mix 130.8 tremolo 0.2 40 vol 0.5
+s -r $AMBIENCE_RATE -c 5 -n "${FLOAT[@]}" "$work/pad.wav" synth $TOTAL sine 130.8 sine 196.0 sine 261.6 \
+    sine 329.6 sine 392.0 remix 1v0.3,2v0.22,3v0.2,4v0.14,5v0.14 tremolo 0.2 40
 s -r $AMBIENCE_RATE -c 1 -n "${FLOAT[@]}" "$work/breeze.wav" synth $TOTAL pinknoise lowpass 500 tremolo 0.1 60 vol 0.05
 birds=()
 for chirp in "3.0 2600-3400" "3.2 2700-3500" "11.5 3000-2200" "11.65 3000-2200" "11.8 3100-2300" \
@@ -187,8 +187,9 @@ mixdown "$out/cases/case_009.wav" -3 -- jingle clop0 clop1 clop2 clop3
 
 # 10, the dinosaur bone: a small, friendly dinosaur rumble, answered by a puppy's happy yips.
 held rumble 0.00 0.55 sawtooth 110-70 0.8
+s "$work/rumble.wav" "$work/soft_rumble.wav" lowpass 700 lowpass 700
 note yip1 0.65 0.10 sine 900-1500
 note yip2 0.82 0.12 sine 950-1600
-mixdown "$out/cases/case_010.wav" -3 lowpass 2500 reverb 20 -- rumble yip1 yip2
+mixdown "$out/cases/case_010.wav" -3 reverb 20 -- soft_rumble yip1 yip2
 
 du -ch "$out"/*.* "$out"/cases/*.wav | tail -1
