@@ -214,14 +214,14 @@ def seeds(points):
                    for x, y in points)
 
 
-def prints(points, kind, colour=P.MUD):
+def prints(points, kind, colour=P.MUD, size=1):
     """A trail of prints: paw, hoof or webbed (duck) feet, each at its (x, y, angle)."""
     shapes = {
         "paw": ellipse(0, 0, 12, 10, colour) + circle(-12, -14, 5, colour) + circle(0, -18, 5, colour) + circle(12, -14, 5, colour),
         "hoof": path("M-16 10 A 18 18 0 1 1 16 10 L 8 10 A 9 9 0 1 0 -8 10 Z", colour),
         "webbed": polygon([(0, 8), (-16, -14), (0, -6), (16, -14)], colour),
     }[kind]
-    return "".join(group(shapes, x=x, y=y, rotate=angle) for x, y, angle in points)
+    return "".join(group(shapes, x=x, y=y, rotate=angle, scale=size) for x, y, angle in points)
 
 
 def wheel_tracks(points, colour=P.GREY):

@@ -116,6 +116,7 @@ def clock_tower_bell():
     return outdoor(
         L.ground(900, P.STONE), rect(0, 900, W, 12, P.STONE_SHADE),
         houses, T.clock_tower(860, 980, 0.68, parrot_drawing=group(C.parrot(), x=-6, y=40, scale=0.8)),
+        group(T.feather(P.LEAF_LIGHT, P.YELLOW), x=893, y=352, scale=0.45, rotate=-40),
         group(tom, x=1220, y=1040), group(T.lamp_post(), x=420, y=1010),
         group(T.bush(220), x=560, y=1000), group(C.bird(P.SKY_BLUE, P.WHITE, P.ORANGE), x=1500, y=260, scale=0.6),
         sun_at=(1650, 200),
@@ -125,7 +126,7 @@ def clock_tower_bell():
 def runaway_boats():
     boats = "".join(group(T.toy_boat(c, fluff=True), x=860 + i * 64, y=650 + (i % 2) * 22, scale=0.72)
                     for i, c in enumerate((P.CORAL, P.TEAL, P.GOLD, P.PURPLE, P.SKY_BLUE, P.PINK)))
-    webbed = T.prints([(300, 1020, 20), (360, 980, -10), (430, 960, 15), (500, 930, -5)], "webbed", P.ORANGE)
+    webbed = T.prints([(280, 1030, 20), (370, 990, -10), (460, 965, 15), (550, 935, -5)], "webbed", P.ORANGE, size=1.6)
     return outdoor(
         L.ground(700, P.GRASS),
         T.pond(980, 760, 720, 190),
@@ -140,7 +141,7 @@ def runaway_boats():
 def snowman_nose():
     gradient, sky = L.sky(P.WINTER_TOP, P.WINTER_BOTTOM, "winter")
     crumbs = "".join(circle(x, y, 7, P.ORANGE) for x, y in ((1080, 930), (1180, 960), (1290, 940), (1390, 970)))
-    hoofs = T.prints([(620, 980, 0), (720, 1010, 20), (860, 1000, -10), (980, 960, 30)], "hoof", P.GREY)
+    hoofs = T.prints([(600, 990, 0), (700, 1020, 20), (860, 1010, -10), (990, 970, 30)], "hoof", P.GREY, size=1.4)
     flakes = T.snowflakes([(x, y, 6 + (x * y) % 5) for x, y in ((120, 120), (380, 260), (640, 90), (900, 220), (1180, 140),
                                                                  (1440, 250), (1700, 110), (1840, 320), (260, 420), (1580, 430))])
     return document(
