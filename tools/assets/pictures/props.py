@@ -163,8 +163,12 @@ def bread_shelf(width=560):
 
 
 def cork_board(upside_down_card=True):
-    card = group(rect(-70, -50, 140, 100, P.WHITE, rx=6) + group(doughnut(), scale=0.6, y=-6)
-                 + rect(-50, 28, 100, 8, P.GREY_LIGHT), rotate=180 if upside_down_card else 0)
+    # The order card shows a little house beside a doughnut, so a child can see at once when the
+    # card hangs upside down: the roof points to the floor.
+    card = group(rect(-80, -56, 160, 112, P.WHITE, rx=6)
+                 + rect(-66, -6, 56, 44, P.CORAL) + polygon([(-74, -6), (-38, -44), (-2, -6)], P.NAVY)
+                 + rect(-46, 14, 16, 24, P.GOLD) + group(doughnut(), x=38, y=8, scale=0.6),
+                 rotate=180 if upside_down_card else 0)
     return group(rect(-220, -300, 440, 300, "#c69462", rx=12, stroke=P.WOOD_DARK, stroke_width=14),
                  group(card, x=-80, y=-160), circle(-80, -214, 9, P.RED),
                  group(rect(-60, -40, 120, 80, P.YELLOW, rx=4) + rect(-40, -20, 80, 8, P.GOLD_DARK), x=100, y=-200),

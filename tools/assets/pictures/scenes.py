@@ -86,9 +86,8 @@ def doughnut_mix_up():
         W, H, L.room(820, wall="#ffe3ea"),
         group(T.cork_board(), x=330, y=520), L.window(1380, 150, 420, 340, view),
         group(T.bread_shelf(), x=850, y=300), group(T.bread_shelf(), x=850, y=520),
-        group(baker, x=1000, y=720, scale=0.8),
-        group(T.counter(), x=900, y=1000), group(T.cake_stand(), x=900, y=720),
-        group(T.doughnut(), x=1600, y=920), group(T.doughnut(P.GOLD), x=1700, y=960),
+        group(baker, x=1060, y=860, scale=0.8),
+        group(T.counter(), x=900, y=1000), group(T.cake_stand(), x=740, y=720),
     )
 
 
