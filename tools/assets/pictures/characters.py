@@ -166,7 +166,3 @@ def robot_vacuum():
         circle(0, -38, 10, P.TEAL), circle(-40, -38, 5, P.CORAL),
     )
 
-
-def mother_and_ducklings(count):
-    return duck(1.2) + "".join(group(duck(0.55, duckling=True), x=-120 - i * 70, y=i % 2 * 6)
-                                for i in range(count))

@@ -111,8 +111,8 @@ def feather(colour=P.INK, tip=P.WHITE, rotate=-20):
 
 
 def nest_with_treasure():
-    shiny = (circle(-30, -46, 14, P.GOLD) + circle(0, -54, 12, P.GREY_LIGHT) + circle(28, -48, 13, P.GOLD)
-             + polygon([(-10, -60), (-4, -80), (4, -60)], P.WATER_LIGHT))
+    shiny = (circle(-30, -64, 16, P.GOLD) + circle(0, -72, 14, P.GREY_LIGHT) + circle(30, -66, 15, P.GOLD)
+             + polygon([(-12, -78), (-4, -104), (4, -78)], P.WATER_LIGHT))
     return group(shiny, ellipse(0, -30, 80, 30, P.WOOD),
                  stroke_path("M-70 -30 Q 0 -10 70 -30 M -64 -20 Q 0 0 64 -20", P.WOOD_DARK, 5))
 

@@ -180,7 +180,8 @@ def cover():
         path("M700 1080 Q 860 940 960 860 L 1120 860 Q 1080 960 1180 1080 Z", P.PATH),
         group(detective, x=960, y=1050, scale=1.1), C.magnifier(1000, 880, 1.0, -20),
         group(C.puppy(), x=700, y=1040), group(C.kitten(), x=1280, y=1040, scale=1.1),
-        group(C.magpie(), x=300, y=470, scale=1.2), clouds=((300, 160), (1300, 130)),
+        group(T.nest_with_treasure(), x=400, y=428, scale=0.8), group(C.magpie(), x=260, y=430, scale=1.2),
+        group(C.hamster(), x=520, y=1050, scale=1.2), clouds=((300, 160), (1300, 130)),
     )
 
 
