@@ -5,7 +5,8 @@
 #   tools/assets/make_sounds.sh            (needs sox and vorbis-tools)
 #
 # Everything is built from plain waves, so the output is the same on every run (sox -R fixes the
-# noise seed). Cues and stings are 16-bit mono WAV; the long ambience is Ogg Vorbis to stay small.
+# noise seed, --serial the Ogg stream number). Cues and stings are 16-bit mono WAV; the long
+# ambience is Ogg Vorbis to stay small.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -120,7 +121,7 @@ s "$work/ambience_long.wav" "$work/tail.wav" trim $LOOP $XFADE fade t 0 $XFADE $
 s "$work/ambience_long.wav" "$work/body.wav" trim $XFADE $((LOOP - XFADE))
 s -m -v 1 "$work/head.wav" -v 1 "$work/tail.wav" "${FLOAT[@]}" "$work/seam.wav"
 s "$work/seam.wav" "$work/body.wav" -e signed-integer -b 16 "$work/ambience.wav" gain -n -6
-oggenc -Q -q 2 -o "$out/town_ambience.ogg" "$work/ambience.wav"
+oggenc -Q -q 2 --serial 1 -o "$out/town_ambience.ogg" "$work/ambience.wav"
 
 # --- Case stings: one short, distinct sound that opens each briefing ----------------------------
 
