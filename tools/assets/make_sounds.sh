@@ -49,7 +49,7 @@ bell() {
         remix 1v0.75,2v0.25 fade q 0.005 fade l 0 "$dur" "$dur" vol "$vol" pad "$start" 0
 }
 
-# mixdown OUTPUT PEAK_DB [EFFECT...] -- PARTS...: mixes the parts, applies the effects and
+# mixdown OUTPUT PEAK_DB [EFFECT...] -- PARTS...: mixes two or more parts, applies the effects and
 # normalises the peak, so every sound reaches the same loudness whatever it is made of.
 mixdown() {
     local output=$1 peak=$2
@@ -59,11 +59,7 @@ mixdown() {
     shift
     local parts=()
     for part in "$@"; do parts+=("$work/$part.wav"); done
-    if [ ${#parts[@]} -eq 1 ]; then
-        s "${parts[0]}" -b 16 "$output" "${effects[@]}" gain -n "$peak"
-    else
-        s -m "${parts[@]}" -b 16 "$output" "${effects[@]}" gain -n "$peak"
-    fi
+    s -m "${parts[@]}" -e signed-integer -b 16 "$output" "${effects[@]}" gain -n "$peak"
 }
 
 # --- Cues ---------------------------------------------------------------------------------------
