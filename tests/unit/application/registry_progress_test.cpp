@@ -10,13 +10,14 @@
 namespace snoopwick {
 namespace {
 
-TEST(ProgressRegistry, MakesOneProgressControllerOverTheStoredProgressAndOneGateLimiter) {
+TEST(ProgressRegistry, MakesOneProgressAndSettingsControllerOverWhatIsStoredAndOneGateLimiter) {
     testing::InMemoryPreferenceStore store;
     store.setString("progress_v1", R"({"schema":2,"nickname":"Mo"})");
-    Providers providers({std::make_shared<FolderAssetBundle>(SNOOPWICK_SOURCE_DIR),
-                         std::make_shared<LocalFileSystem>(),
-                         std::make_shared<testing::InlineTaskRunner>(),
-                         std::make_shared<testing::FixedClock>()},
+    store.setString("settings_v1", R"({"sounds":false})");
+    Providers providers({.assets = std::make_shared<FolderAssetBundle>(SNOOPWICK_SOURCE_DIR),
+                         .files = std::make_shared<LocalFileSystem>(),
+                         .tasks = std::make_shared<testing::InlineTaskRunner>(),
+                         .clock = std::make_shared<testing::FixedClock>()},
                         &store, std::nullopt);
 
     ProgressController& progress = providers.progress();
@@ -24,6 +25,10 @@ TEST(ProgressRegistry, MakesOneProgressControllerOverTheStoredProgressAndOneGate
     EXPECT_EQ(progress.value().nickname, "Mo");
     EXPECT_EQ(&providers.progressRepository(), &providers.progressRepository());
     EXPECT_EQ(&providers.adultGateLimiter(), &providers.adultGateLimiter());
+
+    EXPECT_EQ(&providers.settings(), &providers.settings());
+    EXPECT_FALSE(providers.settings().value().sounds);
+    EXPECT_FALSE(providers.audioService().sounds());
 }
 
 }  // namespace
