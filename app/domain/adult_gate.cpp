@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <stdexcept>
 
 #include "support/text.h"
 
@@ -39,6 +40,7 @@ AdultGateChallenge AdultGateChallenge::random(SecureRandom& source) {
 }
 
 std::string AdultGateChallenge::numberToWords(int number) {
+    if (number < 0 || number > 99) throw std::out_of_range("numberToWords takes 0 to 99");
     if (number < 20) return kUnits[number];
     std::string words = kTens[number / 10];
     if (number % 10 != 0) words += std::string("-") + kUnits[number % 10];

@@ -23,7 +23,8 @@ struct AdultGateChallenge {
     // next number cannot be guessed from the last ones.
     static AdultGateChallenge random(SecureRandom& source);
 
-    // 0 to 99 in lower-case English words: 47 gives "forty-seven".
+    // 0 to 99 in lower-case English words: 47 gives "forty-seven". Throws std::out_of_range
+    // for other numbers.
     static std::string numberToWords(int number);
 
     // Whether the text, trimmed of surrounding white space, is a decimal integer equal to answer.
