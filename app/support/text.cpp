@@ -63,6 +63,8 @@ void appendUtf16(std::vector<char16_t>& out, char32_t cp) {
 
 }  // namespace
 
+char32_t decodeCodePoint(std::string_view utf8, std::size_t& pos) { return decodeAt(utf8, pos); }
+
 std::size_t utf16Length(std::string_view utf8) {
     std::size_t units = 0;
     for (std::size_t i = 0; i < utf8.size();) units += decodeAt(utf8, i) >= 0x10000 ? 2 : 1;
