@@ -6,12 +6,16 @@
 
 #include "data/content_repository.h"
 #include "data/library_controller.h"
+#include "data/packs/pack_catalog.h"
+#include "data/packs/pack_installer.h"
 #include "platform/asset_bundle.h"
 #include "platform/file_system.h"
 #include "platform/preference_store.h"
 #include "platform/task_runner.h"
 
 namespace snoopwick {
+
+class PackActions;
 
 // The platform implementations that the shared services are made from (real ones in the game,
 // fakes in tests).
@@ -39,6 +43,10 @@ public:
     // Starts building the library the first time it is asked for.
     LibraryController& library();
     PlayablePacks& playablePacks();
+    // None when the game has no packs folder.
+    PackInstaller* packInstaller();
+    PackActions& packActions();
+    ContentApiClient& contentApi();
 
 private:
     PlatformServices platform_;
@@ -46,6 +54,9 @@ private:
     std::optional<std::filesystem::path> packsRoot_;
 
     std::unique_ptr<ContentRepository> contentRepository_;
+    std::unique_ptr<PackInstaller> packInstaller_;
+    std::unique_ptr<PackActions> packActions_;
+    std::unique_ptr<ContentApiClient> contentApi_;
     std::unique_ptr<LibraryController> library_;
     std::unique_ptr<PlayablePacks> playablePacks_;
 };
