@@ -23,7 +23,7 @@ std::string testPrivateKey() {
 std::string testPublicKeyBase64() { return base64::encode(ed25519::publicKeyOf(testPrivateKey())); }
 
 PackValidator testValidator(SemVer appVersion) {
-    return PackValidator(testPublicKeyBase64(), appVersion, {"quillmoor"});
+    return PackValidator(testPublicKeyBase64(), appVersion, {PackValidator::kBuiltInPackId});
 }
 
 std::optional<PackValidationException> rejectionOf(std::string_view archive) {

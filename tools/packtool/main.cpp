@@ -12,6 +12,12 @@ const std::map<std::string, std::pair<Command, const char*>>& commands() {
     static const std::map<std::string, std::pair<Command, const char*>> table = {
         {"lint", {&snoopwick::packtool::lint,
                   "lint FOLDER [--bundled]   check a pack folder with the game's own loader"}},
+        {"keygen", {&snoopwick::packtool::keygen,
+                    "keygen PRIVATE_KEY_FILE   write a new signing key, print its public half (base64)"}},
+        {"build", {&snoopwick::packtool::build,
+                   "build FOLDER --key PRIVATE_KEY_FILE -o PACK.zip   list, sign and zip a pack folder"}},
+        {"verify", {&snoopwick::packtool::verify,
+                    "verify PACK.zip [--public-key BASE64]   check an archive as the game would"}},
     };
     return table;
 }

@@ -4,7 +4,6 @@
 #include <regex>
 #include <unordered_set>
 
-#include "core/app_config.h"
 #include "data/packs/content_hash.h"
 #include "data/packs/pack_validation_exception.h"
 #include "data/packs/safe_relative_path.h"
@@ -61,9 +60,8 @@ PackValidator::PackValidator(std::string publicKey, SemVer appVersion,
       appVersion_(appVersion),
       reservedPackIds_(std::move(reservedPackIds)) {}
 
-PackValidator PackValidator::forThisBuild() {
-    // The id of the pack that ships with the game.
-    return PackValidator(std::string(config::kPackPublicKey), config::kAppVersion, {"quillmoor"});
+PackValidator PackValidator::forThisBuild(std::string publicKey) {
+    return PackValidator(std::move(publicKey), config::kAppVersion, {kBuiltInPackId});
 }
 
 std::uint64_t PackValidator::inflatedSizeLimit(std::uint64_t archiveSize) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/app_config.h"
 #include "data/packs/validated_pack.h"
 #include "domain/models/semver.h"
 #include "support/json.h"
@@ -23,8 +24,11 @@ public:
     // `publicKey` is the base64 text of the 32-byte Ed25519 key that packs must be signed with.
     PackValidator(std::string publicKey, SemVer appVersion, std::set<std::string> reservedPackIds);
 
-    // A validator with this build's key, version and the id of the pack that ships with the game.
-    static PackValidator forThisBuild();
+    // The id of the pack that ships with the game, which no pack from outside may take.
+    static constexpr const char* kBuiltInPackId = "quillmoor";
+
+    // A validator with this build's version and reserved id, and by default its signing key.
+    static PackValidator forThisBuild(std::string publicKey = std::string(config::kPackPublicKey));
 
     ValidatedPack validate(std::string_view archive) const;
 
