@@ -61,23 +61,30 @@ const LargePack& largePack() {
         std::mt19937_64 random(42);
         const ed25519::KeyPair key = ed25519::generate();
         PackFiles files;
-        const Json manifest = {{"packId", "big-pack"}, {"title", "Big Pack"}, {"version", "1.0.0"},
-                               {"minAppVersion", "1.0.0"}, {"caseCount", 2}, {"ageRange", "6-10"},
+        const Json manifest = {{"packId", "big-pack"},
+                               {"title", "Big Pack"},
+                               {"version", "1.0.0"},
+                               {"minAppVersion", "1.0.0"},
+                               {"caseCount", 2},
+                               {"ageRange", "6-10"},
                                {"description", "The largest pack the rules allow."},
                                {"coverImage", "images/picture_000.png"}};
         files.emplace_back("manifest.json", manifest.dump(2));
         for (int number = 1; number <= 2; ++number)
-            files.emplace_back("cases/case_00" + std::to_string(number) + ".json", caseFile(number).dump(2));
+            files.emplace_back("cases/case_00" + std::to_string(number) + ".json",
+                               caseFile(number).dump(2));
         for (int i = 0; i < kPictures; ++i) {
             char name[64];
-            std::snprintf(name, sizeof name, "images/picture_%03d.%s", i, i % 2 == 0 ? "png" : "webp");
+            std::snprintf(name, sizeof name, "images/picture_%03d.%s", i,
+                          i % 2 == 0 ? "png" : "webp");
             files.emplace_back(name, noise(random, kPictureBytes));
         }
         files.emplace_back("images/backgrounds/case_001.png", noise(random, 1000));
         files.emplace_back("images/backgrounds/case_002.png", noise(random, 1000));
-        LargePack built{base64::encode(key.publicKey),
-                        packtool::zipPack(packtool::sealPack(std::move(files), key.privateKey),
-                                          [](const std::string& name) { return !name.ends_with(".png"); })};
+        LargePack built{
+            base64::encode(key.publicKey),
+            packtool::zipPack(packtool::sealPack(std::move(files), key.privateKey),
+                              [](const std::string& name) { return !name.ends_with(".png"); })};
         return built;
     }();
     malloc_trim(0);  // what building the pack freed must not count as validation's memory
@@ -110,7 +117,8 @@ BENCHMARK(BM_Validate)->Unit(benchmark::kMillisecond);
 void BM_ValidateFloor(benchmark::State& state) {
     const LargePack& pack = largePack();
     for (auto _ : state) {
-        zip_source_t* source = zip_source_buffer_create(pack.archive.data(), pack.archive.size(), 0, nullptr);
+        zip_source_t* source =
+            zip_source_buffer_create(pack.archive.data(), pack.archive.size(), 0, nullptr);
         zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, nullptr);
         for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
             zip_stat_t stat;
@@ -134,7 +142,8 @@ std::filesystem::path benchFolder(const char* name) {
 }
 
 void BM_Install(benchmark::State& state) {
-    const ValidatedPack validated = PackValidator::forThisBuild(largePack().publicKey).validate(largePack().archive);
+    const ValidatedPack validated =
+        PackValidator::forThisBuild(largePack().publicKey).validate(largePack().archive);
     const auto root = benchFolder("snoopwick-bench-install");
     LocalFileSystem files;
     for (auto _ : state) {
@@ -150,7 +159,8 @@ BENCHMARK(BM_Install)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions
 
 // The floor of installation: the same files written, each flushed to disk, nothing else.
 void BM_InstallFloor(benchmark::State& state) {
-    const ValidatedPack validated = PackValidator::forThisBuild(largePack().publicKey).validate(largePack().archive);
+    const ValidatedPack validated =
+        PackValidator::forThisBuild(largePack().publicKey).validate(largePack().archive);
     const auto root = benchFolder("snoopwick-bench-copy");
     LocalFileSystem files;
     for (auto _ : state) {

@@ -24,7 +24,9 @@ PackActions::PackActions(Providers& registry, TaskRunner& tasks, PackValidator v
 void PackActions::importArchive(std::string archive, Done done) {
     PackInstaller* installer = registry_.packInstaller();
     if (!installer) {
-        done({{}, std::make_exception_ptr(PackInstallException("Packs are not supported on this device."))});
+        done({{},
+              std::make_exception_ptr(
+                  PackInstallException("Packs are not supported on this device."))});
         return;
     }
     auto result = std::make_shared<Result>();
@@ -44,8 +46,8 @@ void PackActions::importArchive(std::string archive, Done done) {
                 }
                 const InstallOutcome outcome = installer->install(pack);
                 result->text = pack.manifest.title + " " +
-                               (outcome == InstallOutcome::upgraded ? "updated" : "installed") + " \u2014 " +
-                               std::to_string(pack.cases.size()) + " cases.";
+                               (outcome == InstallOutcome::upgraded ? "updated" : "installed") +
+                               " \u2014 " + std::to_string(pack.cases.size()) + " cases.";
             } catch (...) {
                 result->error = std::current_exception();
             }
@@ -69,7 +71,9 @@ void PackActions::remove(const std::string& packId, Done done) {
                 result->error = std::current_exception();
             }
         },
-        [this, result, done = std::move(done)] { registry_.library().reload([result, done] { done(*result); }); });
+        [this, result, done = std::move(done)] {
+            registry_.library().reload([result, done] { done(*result); });
+        });
 }
 
 }  // namespace snoopwick

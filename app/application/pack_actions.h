@@ -23,7 +23,8 @@ public:
     };
     using Done = std::function<void(const Result&)>;
 
-    PackActions(Providers& registry, TaskRunner& tasks, PackValidator validator = PackValidator::forThisBuild());
+    PackActions(Providers& registry, TaskRunner& tasks,
+                PackValidator validator = PackValidator::forThisBuild());
 
     // Validates, installs and reloads the library; answers "{title} installed — {count} cases."
     // A rejected archive is written to the install log with its detail.

@@ -20,9 +20,11 @@ const unsigned char* bytesOf(std::string_view text) {
 }
 
 KeyHandle privateKeyFrom(std::string_view seed) {
-    if (seed.size() != kKeyLength) throw std::invalid_argument("An Ed25519 private key has 32 bytes");
-    KeyHandle key(EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, bytesOf(seed), seed.size()),
-                  &EVP_PKEY_free);
+    if (seed.size() != kKeyLength)
+        throw std::invalid_argument("An Ed25519 private key has 32 bytes");
+    KeyHandle key(
+        EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, bytesOf(seed), seed.size()),
+        &EVP_PKEY_free);
     if (!key) throw std::runtime_error("The Ed25519 private key could not be read");
     return key;
 }
@@ -30,7 +32,8 @@ KeyHandle privateKeyFrom(std::string_view seed) {
 std::string rawPublicKey(EVP_PKEY* key) {
     std::string bytes(kKeyLength, '\0');
     std::size_t length = bytes.size();
-    if (EVP_PKEY_get_raw_public_key(key, reinterpret_cast<unsigned char*>(bytes.data()), &length) != 1)
+    if (EVP_PKEY_get_raw_public_key(key, reinterpret_cast<unsigned char*>(bytes.data()), &length) !=
+        1)
         throw std::runtime_error("The Ed25519 public key could not be read");
     return bytes;
 }
@@ -49,8 +52,8 @@ KeyPair generate() {
     KeyPair pair;
     pair.privateKey.assign(kKeyLength, '\0');
     std::size_t length = kKeyLength;
-    if (EVP_PKEY_get_raw_private_key(key.get(), reinterpret_cast<unsigned char*>(pair.privateKey.data()),
-                                     &length) != 1) {
+    if (EVP_PKEY_get_raw_private_key(
+            key.get(), reinterpret_cast<unsigned char*>(pair.privateKey.data()), &length) != 1) {
         throw std::runtime_error("The Ed25519 private key could not be read");
     }
     pair.publicKey = rawPublicKey(key.get());
@@ -76,9 +79,9 @@ std::string sign(std::string_view privateKey, std::string_view message) {
 
 bool verify(std::string_view publicKey, std::string_view message, std::string_view signature) {
     if (publicKey.size() != kKeyLength || signature.size() != kSignatureLength) return false;
-    const KeyHandle key(
-        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, bytesOf(publicKey), publicKey.size()),
-        &EVP_PKEY_free);
+    const KeyHandle key(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, bytesOf(publicKey),
+                                                    publicKey.size()),
+                        &EVP_PKEY_free);
     const DigestHandle context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     const bool verified =
         key && context &&

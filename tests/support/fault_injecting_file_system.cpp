@@ -27,12 +27,17 @@ std::string FaultInjectingFileSystem::key(const Path& path) {
 void FaultInjectingFileSystem::change(const Path& path) {
     ++changes_;
     if (crashAfter_ && changes_ > *crashAfter_) throw SimulatedCrash{};
-    if (failAt_ && changes_ == *failAt_) throw FileSystemError("Simulated failure at " + path.string());
+    if (failAt_ && changes_ == *failAt_)
+        throw FileSystemError("Simulated failure at " + path.string());
 }
 
-bool FaultInjectingFileSystem::isFile(const Path& path) const { return files_.contains(key(path)); }
+bool FaultInjectingFileSystem::isFile(const Path& path) const {
+    return files_.contains(key(path));
+}
 
-bool FaultInjectingFileSystem::isDirectory(const Path& path) const { return directories_.contains(key(path)); }
+bool FaultInjectingFileSystem::isDirectory(const Path& path) const {
+    return directories_.contains(key(path));
+}
 
 std::string FaultInjectingFileSystem::readFile(const Path& path) const {
     const auto it = files_.find(key(path));
@@ -54,7 +59,8 @@ void FaultInjectingFileSystem::rename(const Path& from, const Path& to) {
     const std::string target = key(to);
     if (!directories_.contains(parentOf(target))) throw FileSystemError("No folder for " + target);
     if (const auto file = files_.find(source); file != files_.end()) {
-        if (directories_.contains(target)) throw FileSystemError("A folder is in the way: " + target);
+        if (directories_.contains(target))
+            throw FileSystemError("A folder is in the way: " + target);
         std::string bytes = std::move(file->second);
         files_.erase(file);
         files_[target] = std::move(bytes);
@@ -127,18 +133,22 @@ std::vector<std::string> FaultInjectingFileSystem::list(const Path& folder) cons
     if (!directories_.contains(k)) throw FileSystemError("No folder " + k);
     std::vector<std::string> names;
     const auto addChild = [&](const std::string& path) {
-        if (isBelow(path, k) && parentOf(path) == k) names.push_back(path.substr(path.rfind('/') + 1));
+        if (isBelow(path, k) && parentOf(path) == k)
+            names.push_back(path.substr(path.rfind('/') + 1));
     };
     for (const auto& [name, bytes] : files_) addChild(name);
     for (const std::string& name : directories_) addChild(name);
     return names;
 }
 
-void FaultInjectingFileSystem::syncDirectory(const Path& folder) { change(folder); }
+void FaultInjectingFileSystem::syncDirectory(const Path& folder) {
+    change(folder);
+}
 
 bool FaultInjectingFileSystem::isEmptyDirectory(const std::string& folder) const {
     const auto below = [&](const std::string& path) { return isBelow(path, folder); };
-    return std::none_of(files_.begin(), files_.end(), [&](const auto& f) { return below(f.first); }) &&
+    return std::none_of(files_.begin(), files_.end(),
+                        [&](const auto& f) { return below(f.first); }) &&
            std::none_of(directories_.begin(), directories_.end(), below);
 }
 

@@ -20,7 +20,9 @@ std::string testPrivateKey() {
     return key;
 }
 
-std::string testPublicKeyBase64() { return base64::encode(ed25519::publicKeyOf(testPrivateKey())); }
+std::string testPublicKeyBase64() {
+    return base64::encode(ed25519::publicKeyOf(testPrivateKey()));
+}
 
 PackValidator testValidator(SemVer appVersion) {
     return PackValidator(testPublicKeyBase64(), appVersion, {PackValidator::kBuiltInPackId});
@@ -74,12 +76,14 @@ PackDraft PackDraft::sample(const std::string& packId, const std::string& versio
     draft.set("images/cover.png", "cover picture");
     draft.set("images/badge.png", "badge picture");
     draft.set("audio/hint.wav", "hint sound");
-    draft.set("audio_map.json", Json{{"global", {{"hint", "audio/hint.wav"}}}, {"caseCues", Json::object()}}.dump());
+    draft.set("audio_map.json",
+              Json{{"global", {{"hint", "audio/hint.wav"}}}, {"caseCues", Json::object()}}.dump());
     return draft;
 }
 
 PackDraft& PackDraft::set(const std::string& name, std::string bytes) {
-    const auto it = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.first == name; });
+    const auto it =
+        std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.first == name; });
     if (it == files.end()) {
         files.emplace_back(name, std::move(bytes));
     } else {
@@ -94,17 +98,24 @@ PackDraft& PackDraft::remove(const std::string& name) {
 }
 
 PackDraft& PackDraft::editJson(const std::string& name, const std::function<void(Json&)>& edit) {
-    const auto it = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.first == name; });
+    const auto it =
+        std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.first == name; });
     Json json = Json::parse(it->second);
     edit(json);
     it->second = json.dump(2);
     return *this;
 }
 
-PackFiles PackDraft::sealed() const { return packtool::sealPack(files, testPrivateKey()); }
+PackFiles PackDraft::sealed() const {
+    return packtool::sealPack(files, testPrivateKey());
+}
 
-std::string PackDraft::archive() const { return packtool::zipPack(sealed()); }
+std::string PackDraft::archive() const {
+    return packtool::zipPack(sealed());
+}
 
-ValidatedPack PackDraft::validated() const { return testValidator().validate(archive()); }
+ValidatedPack PackDraft::validated() const {
+    return testValidator().validate(archive());
+}
 
 }  // namespace snoopwick::testing

@@ -55,10 +55,12 @@ std::string ZipBuilder::build() const {
     for (const ZipEntrySpec& entry : entries_) {
         const std::string deflated = entry.deflate ? rawDeflate(entry.data) : std::string();
         const std::string& stored = entry.deflate ? deflated : entry.data;
-        const auto realCrc = static_cast<std::uint32_t>(
-            crc32(0, reinterpret_cast<const Bytef*>(entry.data.data()), static_cast<uInt>(entry.data.size())));
+        const auto realCrc =
+            static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(entry.data.data()),
+                                             static_cast<uInt>(entry.data.size())));
         const std::uint32_t crc = entry.crc.value_or(realCrc);
-        const std::uint32_t size = entry.declaredSize.value_or(static_cast<std::uint32_t>(entry.data.size()));
+        const std::uint32_t size =
+            entry.declaredSize.value_or(static_cast<std::uint32_t>(entry.data.size()));
         const std::uint32_t method = entry.deflate ? 8 : 0;
         const auto offset = static_cast<std::uint32_t>(archive.size());
 

@@ -22,7 +22,8 @@ PackFiles readFolder(const std::filesystem::path& folder) {
     PackFiles pack;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
-        const std::string name = paths::toUtf8(entry.path().lexically_relative(folder).generic_u8string());
+        const std::string name =
+            paths::toUtf8(entry.path().lexically_relative(folder).generic_u8string());
         pack.emplace_back(name, files.readFile(entry.path()));
     }
     return pack;
@@ -50,11 +51,13 @@ int build(const Args& args, std::ostream& out, std::ostream& err) {
     }
     try {
         const std::string privateKey = readPrivateKeyFile(paths::fromUtf8(*key));
-        const std::string archive = zipPack(sealPack(readFolder(paths::fromUtf8(*folder)), privateKey));
+        const std::string archive =
+            zipPack(sealPack(readFolder(paths::fromUtf8(*folder)), privateKey));
         // The game's own checks, with the key's public half: a pack that the game would refuse is
         // never written.
         const ValidatedPack pack =
-            PackValidator::forThisBuild(base64::encode(ed25519::publicKeyOf(privateKey))).validate(archive);
+            PackValidator::forThisBuild(base64::encode(ed25519::publicKeyOf(privateKey)))
+                .validate(archive);
         std::ofstream file(paths::fromUtf8(*output), std::ios::binary);
         if (!file.write(archive.data(), static_cast<std::streamsize>(archive.size())).flush())
             throw std::runtime_error("Could not write " + *output);

@@ -43,7 +43,8 @@ std::string readWholeSource(zip_source_t* source) {
     std::string bytes(static_cast<std::size_t>(stat.size), '\0');
     const zip_int64_t read = zip_source_read(source, bytes.data(), bytes.size());
     zip_source_close(source);
-    if (read != static_cast<zip_int64_t>(bytes.size())) throw std::runtime_error("The archive could not be read back");
+    if (read != static_cast<zip_int64_t>(bytes.size()))
+        throw std::runtime_error("The archive could not be read back");
     return bytes;
 }
 
@@ -59,8 +60,9 @@ PackFiles sealPack(PackFiles files, std::string_view privateKey) {
     for (const auto& [name, bytes] : files) {
         if (name != kManifest && name != kChecksums) listing.emplace_back(name, sha256Hex(bytes));
     }
-    std::stable_sort(listing.begin(), listing.end(),
-                     [](const auto& a, const auto& b) { return text::lessUtf16(a.first, b.first); });
+    std::stable_sort(listing.begin(), listing.end(), [](const auto& a, const auto& b) {
+        return text::lessUtf16(a.first, b.first);
+    });
     const std::string contentHash = contentHashOf(listing);
 
     Json checksums = Json::object();
@@ -68,7 +70,8 @@ PackFiles sealPack(PackFiles files, std::string_view privateKey) {
     for (const auto& [name, digest] : listing) checksums["files"][name] = digest;
     checksums["contentHash"] = contentHash;
 
-    const std::string message = PackManifest::signingMessage(parsed.packId, parsed.version, contentHash);
+    const std::string message =
+        PackManifest::signingMessage(parsed.packId, parsed.version, contentHash);
     manifest["contentHash"] = contentHash;
     manifest["signature"] = base64::encode(ed25519::sign(privateKey, message));
 
@@ -107,7 +110,8 @@ std::string zipPack(const PackFiles& files, const DeflatePolicy& deflate) {
     if (!archive) throw std::runtime_error("The archive could not be created");
 
     for (const auto* file : ordered) {
-        zip_source_t* source = zip_source_buffer(archive, file->second.data(), file->second.size(), 0);
+        zip_source_t* source =
+            zip_source_buffer(archive, file->second.data(), file->second.size(), 0);
         const zip_int64_t index =
             source ? zip_file_add(archive, file->first.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
@@ -116,7 +120,8 @@ std::string zipPack(const PackFiles& files, const DeflatePolicy& deflate) {
             throw std::runtime_error("Could not add " + file->first + " to the archive");
         }
         const auto entry = static_cast<zip_uint64_t>(index);
-        if (zip_set_file_compression(archive, entry, deflate(file->first) ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0) != 0 ||
+        if (zip_set_file_compression(
+                archive, entry, deflate(file->first) ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0) != 0 ||
             zip_file_set_mtime(archive, entry, kEntryTime, 0) != 0) {
             zip_discard(archive);
             throw std::runtime_error("Could not add " + file->first + " to the archive");

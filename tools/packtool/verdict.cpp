@@ -3,8 +3,8 @@
 namespace snoopwick::packtool {
 
 std::string summaryOf(const ValidatedPack& pack) {
-    return pack.manifest.title + " " + pack.manifest.version.toString() + ", " + std::to_string(pack.cases.size()) +
-           (pack.cases.size() == 1 ? " case" : " cases");
+    return pack.manifest.title + " " + pack.manifest.version.toString() + ", " +
+           std::to_string(pack.cases.size()) + (pack.cases.size() == 1 ? " case" : " cases");
 }
 
 std::string describe(const PackValidationException& rejection) {

@@ -19,13 +19,27 @@ void appendQuoted(std::string& out, std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         const char32_t cp = text::decodeCodePoint(utf8, i);
         switch (cp) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case 0x08: out += "\\b"; break;
-            case 0x09: out += "\\t"; break;
-            case 0x0A: out += "\\n"; break;
-            case 0x0C: out += "\\f"; break;
-            case 0x0D: out += "\\r"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case 0x08:
+                out += "\\b";
+                break;
+            case 0x09:
+                out += "\\t";
+                break;
+            case 0x0A:
+                out += "\\n";
+                break;
+            case 0x0C:
+                out += "\\f";
+                break;
+            case 0x0D:
+                out += "\\r";
+                break;
             default:
                 if (cp < 0x20) {
                     appendUnitEscape(out, cp);
@@ -58,8 +72,9 @@ std::string canonicalJson(const OrderedTextMap& sortedListing) {
 
 std::string contentHashOf(const OrderedTextMap& listing) {
     OrderedTextMap sorted = listing;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto& a, const auto& b) { return text::lessUtf16(a.first, b.first); });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+        return text::lessUtf16(a.first, b.first);
+    });
     return sha256Hex(canonicalJson(sorted));
 }
 

@@ -9,8 +9,9 @@ std::optional<InstallLogEntry> InstallLogEntry::tryFromJson(const Json& json) {
     InstallLogEntry entry;
     entry.message = message->get<std::string>();
     const auto at = json.find("at");
-    const auto parsed = at != json.end() && at->is_string() ? parseIso8601(at->get_ref<const std::string&>())
-                                                            : std::nullopt;
+    const auto parsed = at != json.end() && at->is_string()
+                            ? parseIso8601(at->get_ref<const std::string&>())
+                            : std::nullopt;
     entry.at = parsed ? *parsed : localNow();
     const auto ok = json.find("ok");
     entry.ok = !(ok != json.end() && ok->is_boolean() && !ok->get<bool>());

@@ -18,14 +18,16 @@ std::optional<InstalledPackRecord> InstalledPackRecord::tryFromJson(const Json& 
     const std::string* version = textMember(json, "version");
     const std::string* directory = textMember(json, "directory");
     if (!packId || !version || !directory) return std::nullopt;
-    if (!isSafeRelativePath(*directory) || directory->find('/') != std::string::npos) return std::nullopt;
+    if (!isSafeRelativePath(*directory) || directory->find('/') != std::string::npos)
+        return std::nullopt;
 
     InstalledPackRecord record{*packId, *version, *directory};
     const std::string* installedAt = textMember(json, "installedAt");
     const auto parsed = installedAt ? parseIso8601(*installedAt) : std::nullopt;
     record.installedAt = parsed ? *parsed : localNow();
     const auto testSigned = json.find("testSigned");
-    record.testSigned = testSigned != json.end() && testSigned->is_boolean() && testSigned->get<bool>();
+    record.testSigned =
+        testSigned != json.end() && testSigned->is_boolean() && testSigned->get<bool>();
     return record;
 }
 

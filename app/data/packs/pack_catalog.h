@@ -32,7 +32,8 @@ private:
 // download service yet; the base address is kept for when there is one.
 class ContentApiClient {
 public:
-    explicit ContentApiClient(std::string baseAddress = {}) : baseAddress_(std::move(baseAddress)) {}
+    explicit ContentApiClient(std::string baseAddress = {})
+        : baseAddress_(std::move(baseAddress)) {}
 
     std::vector<PackListing> catalog() const;
     // Always throws ContentApiException in this version.

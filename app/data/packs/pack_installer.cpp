@@ -31,7 +31,9 @@ bool liesInside(const std::filesystem::path& target, const std::filesystem::path
 }
 
 // Texts from pack archives reach the log; a stray invalid UTF-8 byte must not make it unwritable.
-std::string dumpJson(const Json& json) { return json.dump(2, ' ', false, Json::error_handler_t::replace); }
+std::string dumpJson(const Json& json) {
+    return json.dump(2, ' ', false, Json::error_handler_t::replace);
+}
 
 }  // namespace
 
@@ -67,7 +69,8 @@ PackInstaller::IndexRead PackInstaller::_readIndex() const {
             return index;
         }
         for (const Json& element : *json) {
-            if (auto record = InstalledPackRecord::tryFromJson(element)) index.records.push_back(std::move(*record));
+            if (auto record = InstalledPackRecord::tryFromJson(element))
+                index.records.push_back(std::move(*record));
         }
     } catch (const FileSystemError&) {
         index.unreadable = true;
@@ -75,7 +78,9 @@ PackInstaller::IndexRead PackInstaller::_readIndex() const {
     return index;
 }
 
-std::vector<InstalledPackRecord> PackInstaller::installed() { return _readIndex().records; }
+std::vector<InstalledPackRecord> PackInstaller::installed() {
+    return _readIndex().records;
+}
 
 std::vector<InstalledPackRecord> PackInstaller::_currentIndex() {
     IndexRead index = _readIndex();
@@ -96,8 +101,9 @@ InstallOutcome PackInstaller::install(const ValidatedPack& pack) {
     if (!files_.isDirectory(root_)) files_.createDirectories(root_);
 
     const std::vector<InstalledPackRecord> records = _currentIndex();
-    const auto existing = std::find_if(records.begin(), records.end(),
-                                       [&](const auto& record) { return record.packId == manifest.packId; });
+    const auto existing = std::find_if(records.begin(), records.end(), [&](const auto& record) {
+        return record.packId == manifest.packId;
+    });
     if (existing != records.end()) {
         const auto installedVersion = SemVer::tryParse(existing->version);
         if (installedVersion && !(manifest.version > *installedVersion)) {
@@ -113,8 +119,8 @@ InstallOutcome PackInstaller::install(const ValidatedPack& pack) {
 
     const std::string folderName = folderNameOf(manifest.packId, manifest.version);
     const Path final = root_ / paths::fromUtf8(folderName);
-    const Path staging =
-        root_ / paths::fromUtf8(std::string(kStagingPrefix) + folderName + "-" + std::to_string(microsSinceEpoch()));
+    const Path staging = root_ / paths::fromUtf8(std::string(kStagingPrefix) + folderName + "-" +
+                                                 std::to_string(microsSinceEpoch()));
     try {
         _writeStaging(pack, staging, final);
     } catch (...) {
@@ -133,7 +139,8 @@ InstallOutcome PackInstaller::install(const ValidatedPack& pack) {
         throw;
     }
 
-    InstalledPackRecord record{manifest.packId, version, folderName, now_(), pack.signer == PackSigner::test};
+    InstalledPackRecord record{manifest.packId, version, folderName, now_(),
+                               pack.signer == PackSigner::test};
     std::vector<InstalledPackRecord> next;
     for (const InstalledPackRecord& other : records) {
         if (other.packId != manifest.packId) next.push_back(other);
@@ -146,11 +153,13 @@ InstallOutcome PackInstaller::install(const ValidatedPack& pack) {
         log("Updated " + manifest.title + " from " + existing->version + " to " + version + ".");
         return InstallOutcome::upgraded;
     }
-    log("Installed " + manifest.title + " " + version + (record.testSigned ? " (test pack)" : "") + ".");
+    log("Installed " + manifest.title + " " + version + (record.testSigned ? " (test pack)" : "") +
+        ".");
     return InstallOutcome::installed;
 }
 
-void PackInstaller::_writeStaging(const ValidatedPack& pack, const Path& staging, const Path& final) {
+void PackInstaller::_writeStaging(const ValidatedPack& pack, const Path& staging,
+                                  const Path& final) {
     files_.createDirectories(staging);
     std::set<Path> folders{staging};
     for (const auto& [name, bytes] : pack.files) {
@@ -205,17 +214,18 @@ std::vector<InstalledPackRecord> PackInstaller::_rebuildIndex() {
             continue;
         }
         try {
-            const PackManifest manifest = PackManifest::fromJson(decodeJsonObject(
-                files_.readFile(folder / "manifest.json"), "manifest.json"));
+            const PackManifest manifest = PackManifest::fromJson(
+                decodeJsonObject(files_.readFile(folder / "manifest.json"), "manifest.json"));
             if (folderNameOf(manifest.packId, manifest.version) != name) continue;
-            auto record = InstalledPackRecord::tryFromJson(Json{
-                {"packId", manifest.packId},
-                {"version", manifest.version.toString()},
-                {"directory", name},
-                {"installedAt", files_.readFile(folder / kCompleteMarker)}});
+            auto record = InstalledPackRecord::tryFromJson(
+                Json{{"packId", manifest.packId},
+                     {"version", manifest.version.toString()},
+                     {"directory", name},
+                     {"installedAt", files_.readFile(folder / kCompleteMarker)}});
             if (!record) continue;
             auto [it, added] = newest.try_emplace(manifest.packId, manifest.version, *record);
-            if (!added && manifest.version > it->second.first) it->second = {manifest.version, *record};
+            if (!added && manifest.version > it->second.first)
+                it->second = {manifest.version, *record};
         } catch (const std::exception&) {
             continue;  // a folder that cannot be read is not a pack to keep
         }
@@ -225,7 +235,8 @@ std::vector<InstalledPackRecord> PackInstaller::_rebuildIndex() {
     std::stable_sort(records.begin(), records.end(),
                      [](const auto& a, const auto& b) { return a.installedAt < b.installedAt; });
     _writeIndex(records);
-    log("The list of installed packs could not be read, so it was rebuilt from the pack folders.", false);
+    log("The list of installed packs could not be read, so it was rebuilt from the pack folders.",
+        false);
     return records;
 }
 
@@ -237,7 +248,8 @@ void PackInstaller::recover() {
         if (files_.isFile(root_ / paths::fromUtf8(record.directory) / kCompleteMarker)) {
             kept.push_back(record);
         } else {
-            log("Removed " + record.packId + " " + record.version + ": its files were incomplete.", false);
+            log("Removed " + record.packId + " " + record.version + ": its files were incomplete.",
+                false);
         }
     }
     if (kept.size() != records.size()) _writeIndex(kept);
@@ -257,7 +269,8 @@ void PackInstaller::log(const std::string& message, bool ok) {
     std::vector<InstallLogEntry> entries = readLog();
     std::reverse(entries.begin(), entries.end());
     entries.push_back(InstallLogEntry{now_(), message, ok});
-    if (entries.size() > kMaxLogEntries) entries.erase(entries.begin(), entries.end() - kMaxLogEntries);
+    if (entries.size() > kMaxLogEntries)
+        entries.erase(entries.begin(), entries.end() - kMaxLogEntries);
     Json json = Json::array();
     for (const InstallLogEntry& entry : entries) json.push_back(entry.toJson());
     _atomicWrite(_logPath(), dumpJson(json));
@@ -270,7 +283,8 @@ std::vector<InstallLogEntry> PackInstaller::readLog() const {
         const auto json = text ? tryDecodeJson(*text) : std::nullopt;
         if (!json || !json->is_array()) return entries;
         for (const Json& element : *json) {
-            if (auto entry = InstallLogEntry::tryFromJson(element)) entries.push_back(std::move(*entry));
+            if (auto entry = InstallLogEntry::tryFromJson(element))
+                entries.push_back(std::move(*entry));
         }
     } catch (const FileSystemError&) {
         return {};

@@ -169,7 +169,8 @@ void PackValidator::_verifyChecksums(const PackFiles& files, const FileIndex& in
     const std::string contentHash = contentHashOf(listing);
     if (contentHash != manifest.contentHash) reject(PackRejection::checksumMismatch, "contentHash");
     const auto claimed = checksums.find("contentHash");
-    if (claimed != checksums.end() && claimed->is_string() && claimed->get<std::string>() != contentHash)
+    if (claimed != checksums.end() && claimed->is_string() &&
+        claimed->get<std::string>() != contentHash)
         reject(PackRejection::checksumMismatch, "contentHash");
 
     std::unordered_set<std::string_view> listedNames;
@@ -225,20 +226,24 @@ std::vector<MysteryCase> PackValidator::_parseCases(const PackFiles& files, cons
     return cases;
 }
 
-void PackValidator::_resolveBackgrounds(const FileIndex& index, const std::vector<MysteryCase>& cases) {
+void PackValidator::_resolveBackgrounds(const FileIndex& index,
+                                        const std::vector<MysteryCase>& cases) {
     Json table = Json::object();
     if (const std::string* assets = findFile(index, "assets.json")) {
         const Json json = _decodeJson(*assets, "assets.json");
-        if (const auto it = json.find("caseBackgrounds"); it != json.end() && it->is_object()) table = *it;
+        if (const auto it = json.find("caseBackgrounds"); it != json.end() && it->is_object())
+            table = *it;
     }
     for (const MysteryCase& c : cases) {
         std::vector<std::string> candidates;
         if (const auto named = table.find(c.caseId); named != table.end() && named->is_string())
             candidates.push_back(named->get<std::string>());
         const std::string stem = "images/backgrounds/case_" + text::zeroPadded(c.number, 3);
-        for (const char* extension : {".png", ".webp", ".jpg"}) candidates.push_back(stem + extension);
-        const bool found = std::any_of(candidates.begin(), candidates.end(),
-                                       [&](const std::string& name) { return findFile(index, name); });
+        for (const char* extension : {".png", ".webp", ".jpg"})
+            candidates.push_back(stem + extension);
+        const bool found =
+            std::any_of(candidates.begin(), candidates.end(),
+                        [&](const std::string& name) { return findFile(index, name); });
         if (!found) reject(PackRejection::missingFile, "background for " + c.caseId);
     }
 }

@@ -42,7 +42,8 @@ bool isSafeRelativePath(std::string_view path) {
     std::size_t start = 0;
     while (true) {
         const std::size_t slash = path.find('/', start);
-        if (!isSafeSegment(path.substr(start, slash == std::string_view::npos ? slash : slash - start)))
+        if (!isSafeSegment(
+                path.substr(start, slash == std::string_view::npos ? slash : slash - start)))
             return false;
         if (slash == std::string_view::npos) return true;
         start = slash + 1;

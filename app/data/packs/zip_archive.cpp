@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace snoopwick {
@@ -57,8 +58,8 @@ std::optional<ZipArchive> ZipArchive::open(std::string_view bytes) {
         entry.name = stat.name;
         entry.declaredSize = stat.size;
         entry.isDirectory = endsWithSeparator(entry.name);
-        entry.isUnixSymlink =
-            system == ZIP_OPSYS_UNIX && ((attributes >> 16) & kUnixFileTypeMask) == kUnixSymlinkType;
+        entry.isUnixSymlink = system == ZIP_OPSYS_UNIX &&
+                              ((attributes >> 16) & kUnixFileTypeMask) == kUnixSymlinkType;
         entries.push_back(std::move(entry));
     }
     return ZipArchive(archive, std::move(entries));
@@ -78,27 +79,19 @@ std::optional<std::string> ZipArchive::read(const ZipEntry& entry, std::uint64_t
         zip_fopen_index(archive_, entry.index, 0), &zip_fclose);
     if (!file) throw ZipReadError(entry.name + ": " + zip_strerror(archive_));
 
-    // The declared size may lie either way, so it only sizes the first allocation.
-    std::string bytes(static_cast<std::size_t>(std::min(limit, entry.declaredSize)), '\0');
-    std::size_t length = 0;
+    // Inflating through a small buffer that stays in the cache, rather than into a zero-filled
+    // string, spares a pass over every byte. The declared size may lie either way, so it only
+    // sizes the reservation.
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(std::min(limit, entry.declaredSize)));
+    std::array<char, 1 << 16> chunk;
     while (true) {
-        if (length == bytes.size()) {
-            if (length == limit) {
-                char extra = 0;
-                const zip_int64_t n = zip_fread(file.get(), &extra, 1);
-                if (n < 0) throw ZipReadError(entry.name + ": " + zip_file_strerror(file.get()));
-                if (n > 0) return std::nullopt;
-                break;
-            }
-            bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(limit, bytes.size() * 2 + 4096)));
-        }
-        const zip_int64_t n = zip_fread(file.get(), bytes.data() + length, bytes.size() - length);
+        const zip_int64_t n = zip_fread(file.get(), chunk.data(), chunk.size());
         if (n < 0) throw ZipReadError(entry.name + ": " + zip_file_strerror(file.get()));
-        if (n == 0) break;  // the end of the entry, where libzip checks its CRC
-        length += static_cast<std::size_t>(n);
+        if (n == 0) return bytes;  // the end of the entry, where libzip checks its CRC
+        if (bytes.size() + static_cast<std::uint64_t>(n) > limit) return std::nullopt;
+        bytes.append(chunk.data(), static_cast<std::size_t>(n));
     }
-    bytes.resize(length);
-    return bytes;
 }
 
 }  // namespace snoopwick

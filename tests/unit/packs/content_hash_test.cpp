@@ -21,8 +21,10 @@ TEST(ContentHash, SortsNamesByUtf16CodeUnits) {
     // U+FF21 sorts after U+1F600 in UTF-16 (0xD83D < 0xFF21) but before it in UTF-8 bytes.
     const std::string fullwidthA = "\xef\xbc\xa1";
     const std::string emoji = "\xf0\x9f\x98\x80";
-    const OrderedTextMap listing = {{"b.txt", "bb"}, {fullwidthA, "ff"}, {emoji, "ee"}, {"a.txt", "aa"}};
-    const std::string expected = "{\"a.txt\":\"aa\",\"b.txt\":\"bb\",\"\\ud83d\\ude00\":\"ee\",\"\\uff21\":\"ff\"}";
+    const OrderedTextMap listing = {
+        {"b.txt", "bb"}, {fullwidthA, "ff"}, {emoji, "ee"}, {"a.txt", "aa"}};
+    const std::string expected =
+        "{\"a.txt\":\"aa\",\"b.txt\":\"bb\",\"\\ud83d\\ude00\":\"ee\",\"\\uff21\":\"ff\"}";
     EXPECT_EQ(contentHashOf(listing), sha256Hex(expected));
 }
 

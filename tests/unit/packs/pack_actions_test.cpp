@@ -4,8 +4,8 @@
 #include "application/providers.h"
 #include "data/packs/pack_install_exception.h"
 #include "data/packs/pack_validation_exception.h"
-#include "platform/std/folder_asset_bundle.h"
 #include "pack_builder.h"
+#include "platform/std/folder_asset_bundle.h"
 #include "support/fault_injecting_file_system.h"
 #include "support/in_memory_preference_store.h"
 #include "support/task_runners.h"
@@ -41,15 +41,19 @@ std::optional<Exception> failureAs(const PackActions::Result& result) {
 
 class PackActionsTest : public ::testing::Test {
 protected:
-    std::shared_ptr<testing::FaultInjectingFileSystem> files = std::make_shared<testing::FaultInjectingFileSystem>();
-    std::shared_ptr<testing::InlineTaskRunner> tasks = std::make_shared<testing::InlineTaskRunner>();
+    std::shared_ptr<testing::FaultInjectingFileSystem> files =
+        std::make_shared<testing::FaultInjectingFileSystem>();
+    std::shared_ptr<testing::InlineTaskRunner> tasks =
+        std::make_shared<testing::InlineTaskRunner>();
     testing::InMemoryPreferenceStore preferences;
-    Providers registry{PlatformServices{std::make_shared<FolderAssetBundle>(SNOOPWICK_SOURCE_DIR), files, tasks},
-                       &preferences, kRoot};
+    Providers registry{
+        PlatformServices{std::make_shared<FolderAssetBundle>(SNOOPWICK_SOURCE_DIR), files, tasks},
+        &preferences, kRoot};
     PackActions actions{registry, *tasks, testing::testValidator()};
 
     PackActions::Result import(const std::string& archive) {
-        return run([&](PackActions::Done done) { actions.importArchive(archive, std::move(done)); });
+        return run(
+            [&](PackActions::Done done) { actions.importArchive(archive, std::move(done)); });
     }
     std::vector<std::string> installedTitles() {
         std::vector<std::string> titles;
@@ -77,14 +81,17 @@ TEST_F(PackActionsTest, LogsARejectedArchiveWithItsDetailAndPassesTheRejectionOn
     ASSERT_TRUE(missing.has_value());
     EXPECT_EQ(missing->reason(), PackRejection::missingFile);
 
-    const auto reserved = failureAs<PackValidationException>(import(PackDraft::sample("quillmoor").archive()));
+    const auto reserved =
+        failureAs<PackValidationException>(import(PackDraft::sample("quillmoor").archive()));
     ASSERT_TRUE(reserved.has_value());
 
     const auto log = registry.packInstaller()->readLog();
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0].message,
-              "Rejected a pack file: This pack id belongs to content already included with the game.");
-    EXPECT_EQ(log[1].message, "Rejected a pack file: This pack is missing files it needs. (checksums.json)");
+    EXPECT_EQ(
+        log[0].message,
+        "Rejected a pack file: This pack id belongs to content already included with the game.");
+    EXPECT_EQ(log[1].message,
+              "Rejected a pack file: This pack is missing files it needs. (checksums.json)");
     EXPECT_FALSE(log[1].ok);
 }
 
@@ -98,7 +105,8 @@ TEST_F(PackActionsTest, PassesTheInstallersRefusalOn) {
 
 TEST_F(PackActionsTest, RemovesAPackAndReloads) {
     import(PackDraft::sample().archive());
-    const auto result = run([&](PackActions::Done done) { actions.remove("space-capers", std::move(done)); });
+    const auto result =
+        run([&](PackActions::Done done) { actions.remove("space-capers", std::move(done)); });
     EXPECT_FALSE(result.error);
     EXPECT_TRUE(installedTitles().empty());
     EXPECT_FALSE(files->isDirectory(kRoot / "space-capers_v1.2.0"));
@@ -114,18 +122,22 @@ TEST_F(PackActionsTest, LibraryLoadRecoversThePacksFolderFirst) {
 TEST(PackActionsWithoutPacksFolder, RefusesImportsAndStillReloadsOnRemove) {
     testing::InMemoryPreferenceStore preferences;
     auto tasks = std::make_shared<testing::InlineTaskRunner>();
-    Providers registry{PlatformServices{std::make_shared<FolderAssetBundle>(SNOOPWICK_SOURCE_DIR),
-                                        std::make_shared<testing::FaultInjectingFileSystem>(), tasks},
-                       &preferences, std::nullopt};
+    Providers registry{
+        PlatformServices{std::make_shared<FolderAssetBundle>(SNOOPWICK_SOURCE_DIR),
+                         std::make_shared<testing::FaultInjectingFileSystem>(), tasks},
+        &preferences, std::nullopt};
     EXPECT_EQ(registry.packInstaller(), nullptr);
     PackActions& actions = registry.packActions();
 
-    const auto refusal = failureAs<PackInstallException>(
-        run([&](PackActions::Done done) { actions.importArchive(PackDraft::sample().archive(), std::move(done)); }));
+    const auto refusal = failureAs<PackInstallException>(run([&](PackActions::Done done) {
+        actions.importArchive(PackDraft::sample().archive(), std::move(done));
+    }));
     ASSERT_TRUE(refusal.has_value());
     EXPECT_EQ(refusal->message(), "Packs are not supported on this device.");
 
-    EXPECT_FALSE(run([&](PackActions::Done done) { actions.remove("space-capers", std::move(done)); }).error);
+    EXPECT_FALSE(run([&](PackActions::Done done) {
+                     actions.remove("space-capers", std::move(done));
+                 }).error);
     EXPECT_EQ(registry.library().value().status, LibraryState::Status::ready);
     EXPECT_TRUE(registry.library().value().library->installed.empty());
 }
@@ -145,7 +157,8 @@ TEST(ContentApiClient, OffersFivePacksAndNoDownloadsYet) {
         ADD_FAILURE() << "downloaded";
     } catch (const ContentApiException& error) {
         EXPECT_EQ(error.message(),
-                  "Pack downloads are not available yet. If Brambleworks sent you a pack file, use Add Pack instead.");
+                  "Pack downloads are not available yet. If Brambleworks sent you a pack file, use "
+                  "Add Pack instead.");
     }
 }
 

@@ -39,8 +39,10 @@ struct Scenario {
 
 const std::vector<Scenario>& scenarios() {
     static const std::vector<Scenario> all = {
-        {"first install", [](PackInstaller&) {},
-         [](PackInstaller& installer) { installer.install(pack("space-capers", "1.2.0")); }, {},
+        {"first install",
+         [](PackInstaller&) {},
+         [](PackInstaller& installer) { installer.install(pack("space-capers", "1.2.0")); },
+         {},
          {{"space-capers", "1.2.0"}}},
         {"upgrade",
          [](PackInstaller& installer) {
@@ -56,7 +58,8 @@ const std::vector<Scenario>& scenarios() {
              installer.install(pack("space-capers", "1.2.0"));
          },
          [](PackInstaller& installer) { installer.remove("space-capers"); },
-         {{"moon-mysteries", "1.0.0"}, {"space-capers", "1.2.0"}}, {{"moon-mysteries", "1.0.0"}}},
+         {{"moon-mysteries", "1.0.0"}, {"space-capers", "1.2.0"}},
+         {{"moon-mysteries", "1.0.0"}}},
     };
     return all;
 }
@@ -78,7 +81,8 @@ PackSet recoveredPacks(FaultInjectingFileSystem& files) {
             << record.directory << " does not load";
     }
     for (const std::string& name : files.list(kRoot)) {
-        if (files.isDirectory(kRoot / name)) EXPECT_TRUE(named.contains(name)) << name << " was left behind";
+        if (files.isDirectory(kRoot / name))
+            EXPECT_TRUE(named.contains(name)) << name << " was left behind";
     }
     return packs;
 }
@@ -116,12 +120,14 @@ TEST(PackInstallerFaults, AFailingWriteAtAnyStepLeavesTheOldOrTheNewPacks) {
                 files.isDirectory(kRoot) && !files.isDirectory(kRoot / "space-capers_v1.2.0");
             const PackSet packs = recoveredPacks(files);
             EXPECT_TRUE(packs == scenario.oldPacks || packs == scenario.newPacks);
-            if (!failed) EXPECT_EQ(packs, scenario.newPacks);  // a flush of a leftover may fail harmlessly
+            if (!failed)
+                EXPECT_EQ(packs, scenario.newPacks);  // a flush of a leftover may fail harmlessly
             if (failed && std::string(scenario.label) != "removal" && packs == scenario.oldPacks &&
                 stagingWasCleanedUp) {
                 const auto log = PackInstaller(files, kRoot).readLog();
-                EXPECT_TRUE(std::any_of(log.begin(), log.end(),
-                                        [](const auto& entry) { return entry.message == kCouldNotInstall; }));
+                EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const auto& entry) {
+                    return entry.message == kCouldNotInstall;
+                }));
             }
         }
     }
@@ -145,12 +151,14 @@ TEST(PackInstallerFaults, ACrashAtAnyStepIsRepairedByTheNextRecovery) {
             files.restart();
             bool staging = false;
             if (files.isDirectory(kRoot)) {
-                for (const std::string& name : files.list(kRoot)) staging |= name.starts_with(".staging-");
+                for (const std::string& name : files.list(kRoot))
+                    staging |= name.starts_with(".staging-");
             }
             const PackSet packs = recoveredPacks(files);
             EXPECT_TRUE(packs == scenario.oldPacks || packs == scenario.newPacks);
             if (n == total) EXPECT_EQ(packs, scenario.newPacks);
-            if (staging) EXPECT_EQ(newestLogEntry(files), "Cleaned up an interrupted pack install.");
+            if (staging)
+                EXPECT_EQ(newestLogEntry(files), "Cleaned up an interrupted pack install.");
         }
     }
 }

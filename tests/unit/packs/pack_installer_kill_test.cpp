@@ -28,12 +28,14 @@ using Clock = std::chrono::steady_clock;
 ValidatedPack largePack() {
     testing::PackDraft draft = testing::PackDraft::sample("space-capers", "1.2.0", 3);
     for (int i = 0; i < 8; ++i)
-        draft.set("images/extra/picture_" + std::to_string(i) + ".png", std::string(4'000'000, char('a' + i)));
+        draft.set("images/extra/picture_" + std::to_string(i) + ".png",
+                  std::string(4'000'000, char('a' + i)));
     return draft.validated();
 }
 
 // Runs the install in a child process and kills it after `delay`; true when it finished first.
-bool installInChild(const std::filesystem::path& root, const ValidatedPack& pack, Clock::duration delay) {
+bool installInChild(const std::filesystem::path& root, const ValidatedPack& pack,
+                    Clock::duration delay) {
     const pid_t child = fork();
     if (child == 0) {
         LocalFileSystem files;
@@ -42,7 +44,8 @@ bool installInChild(const std::filesystem::path& root, const ValidatedPack& pack
     }
     int status = 0;
     for (const auto deadline = Clock::now() + delay; Clock::now() < deadline;) {
-        if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     kill(child, SIGKILL);
@@ -64,8 +67,10 @@ TEST(PackInstallerKilled, RecoversFromAProcessKilledWhileInstalling) {
         const auto started = Clock::now();
         ASSERT_TRUE(installInChild(dir.path(), newPack, std::chrono::seconds(5)));
         installTime = Clock::now() - started;
-        RecordProperty("installMilliseconds",
-                       static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(installTime).count()));
+        RecordProperty(
+            "installMilliseconds",
+            static_cast<int>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(installTime).count()));
     }
 
     const unsigned seed = std::random_device{}();
@@ -84,7 +89,8 @@ TEST(PackInstallerKilled, RecoversFromAProcessKilledWhileInstalling) {
         installer.recover();
         const auto records = installer.installed();
         ASSERT_EQ(records.size(), 1u);
-        EXPECT_TRUE(records[0].version == "1.1.0" || records[0].version == "1.2.0") << records[0].version;
+        EXPECT_TRUE(records[0].version == "1.1.0" || records[0].version == "1.2.0")
+            << records[0].version;
         const auto loaded = repository.loadInstalled(records[0], root / records[0].directory);
         ASSERT_TRUE(loaded.has_value());
         EXPECT_EQ(loaded->cases.size(), records[0].version == "1.2.0" ? 3u : 2u);

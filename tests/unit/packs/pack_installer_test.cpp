@@ -8,8 +8,8 @@
 namespace snoopwick {
 namespace {
 
-using testing::PackDraft;
 using std::chrono::microseconds;
+using testing::PackDraft;
 
 const std::filesystem::path kRoot = "/data/packs";
 
@@ -25,13 +25,12 @@ protected:
     LocalTime clock = *parseIso8601("2024-06-01T14:03:05.120");
     PackInstaller installer{files, kRoot, [this] { return clock; }};
 
-    static ValidatedPack pack(const std::string& version, const std::string& packId = "space-capers") {
+    static ValidatedPack pack(const std::string& version,
+                              const std::string& packId = "space-capers") {
         return PackDraft::sample(packId, version).validated();
     }
     std::vector<std::string> folders() const { return files.list(kRoot); }
-    void writeIndex(const std::string& text) {
-        files.writeFile(kRoot / "index.json", text);
-    }
+    void writeIndex(const std::string& text) { files.writeFile(kRoot / "index.json", text); }
 };
 
 TEST_F(PackInstallerTest, InstallsIntoAFolderOfItsOwnAndIndexesIt) {
@@ -46,7 +45,8 @@ TEST_F(PackInstallerTest, InstallsIntoAFolderOfItsOwnAndIndexesIt) {
     EXPECT_FALSE(records[0].testSigned);
     EXPECT_EQ(files.readFile(kRoot / "space-capers_v1.2.0/images/cover.png"), "cover picture");
     EXPECT_EQ(files.readFile(kRoot / "space-capers_v1.2.0/.complete"), "2024-06-01T14:03:05.120");
-    EXPECT_EQ(messagesOf(installer.readLog()), std::vector<std::string>{"Installed Space Capers 1.2.0."});
+    EXPECT_EQ(messagesOf(installer.readLog()),
+              std::vector<std::string>{"Installed Space Capers 1.2.0."});
     EXPECT_FALSE(files.isFile(kRoot / "index.json.tmp"));
 
     ValidatedPack testPack = pack("1.0.0", "moon-mysteries");
@@ -61,7 +61,9 @@ TEST_F(PackInstallerTest, RefusesVersionsThatAreNotNewerAndLogsWhy) {
     const std::string marker = files.readFile(kRoot / "space-capers_v1.2.0/.complete");
     for (const auto& [version, refusal] : std::vector<std::pair<std::string, std::string>>{
              {"1.2.0", "Space Capers 1.2.0 is already installed."},
-             {"1.1.0", "A newer Space Capers (1.2.0) is already installed, so the older 1.1.0 was not installed."}}) {
+             {"1.1.0",
+              "A newer Space Capers (1.2.0) is already installed, so the older 1.1.0 was not "
+              "installed."}}) {
         SCOPED_TRACE(version);
         try {
             installer.install(pack(version));
@@ -72,7 +74,8 @@ TEST_F(PackInstallerTest, RefusesVersionsThatAreNotNewerAndLogsWhy) {
         EXPECT_EQ(installer.readLog().front().message, refusal);
         EXPECT_FALSE(installer.readLog().front().ok);
     }
-    EXPECT_EQ(folders(), (std::vector<std::string>{"index.json", "install_log.json", "space-capers_v1.2.0"}));
+    EXPECT_EQ(folders(),
+              (std::vector<std::string>{"index.json", "install_log.json", "space-capers_v1.2.0"}));
     EXPECT_EQ(files.readFile(kRoot / "space-capers_v1.2.0/.complete"), marker);
 }
 
@@ -109,7 +112,8 @@ TEST_F(PackInstallerTest, RefusesATargetOutsideTheStagingFolderAndCleansUp) {
     EXPECT_EQ(folders(), std::vector<std::string>{"install_log.json"});
     EXPECT_FALSE(files.isFile("/data/escape.json"));
     EXPECT_EQ(installer.readLog().front().message,
-              "Could not install Space Capers: files could not be saved. Your current packs are unchanged.");
+              "Could not install Space Capers: files could not be saved. Your current packs are "
+              "unchanged.");
 }
 
 TEST_F(PackInstallerTest, ReadsTheIndexTolerantly) {
@@ -127,8 +131,9 @@ TEST_F(PackInstallerTest, ReadsTheIndexTolerantly) {
     EXPECT_TRUE(records[0].testSigned);
     EXPECT_EQ(records[1].packId, "e");
     EXPECT_FALSE(records[1].testSigned);
-    EXPECT_EQ(records[0].toJson().dump(),
-              R"({"packId":"a","version":"1.0.0","directory":"a_v1.0.0","installedAt":"2024-06-01T14:03:05.000001","testSigned":true})");
+    EXPECT_EQ(
+        records[0].toJson().dump(),
+        R"({"packId":"a","version":"1.0.0","directory":"a_v1.0.0","installedAt":"2024-06-01T14:03:05.000001","testSigned":true})");
 
     for (const char* broken : {"{", "{}", "\"index\""}) {
         writeIndex(broken);
@@ -145,7 +150,9 @@ TEST_F(PackInstallerTest, KeepsTheNewestHundredLogEntriesAndReadsThemNewestFirst
     EXPECT_EQ(log.back().message, "entry 2");
     EXPECT_EQ(Json::parse(files.readFile(kRoot / "install_log.json")).size(), 100u);
 
-    files.writeFile(kRoot / "install_log.json", R"([{"message":"no ok","at":"soon"},{"message":"bad","ok":false},{"ok":true}])");
+    files.writeFile(
+        kRoot / "install_log.json",
+        R"([{"message":"no ok","at":"soon"},{"message":"bad","ok":false},{"ok":true}])");
     const auto tolerant = installer.readLog();
     ASSERT_EQ(tolerant.size(), 2u);
     EXPECT_EQ(tolerant[1].message, "no ok");
@@ -174,11 +181,13 @@ TEST_F(PackInstallerTest, RecoverKeepsOnlyCompleteNamedPacks) {
 
     installer.recover();
     EXPECT_EQ(installer.installed().size(), 1u);
-    EXPECT_EQ(folders(), (std::vector<std::string>{"index.json", "install_log.json", "notes.txt", "space-capers_v1.2.0"}));
+    EXPECT_EQ(folders(), (std::vector<std::string>{"index.json", "install_log.json", "notes.txt",
+                                                   "space-capers_v1.2.0"}));
     const auto log = messagesOf(installer.readLog());
-    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 2),
-              (std::vector<std::string>{"Cleaned up an interrupted pack install.",
-                                        "Removed moon-mysteries 1.0.0: its files were incomplete."}));
+    EXPECT_EQ(
+        std::vector<std::string>(log.begin(), log.begin() + 2),
+        (std::vector<std::string>{"Cleaned up an interrupted pack install.",
+                                  "Removed moon-mysteries 1.0.0: its files were incomplete."}));
 }
 
 TEST_F(PackInstallerTest, RecoverRebuildsAnUnreadableIndexInsteadOfDeletingEveryPack) {
@@ -194,10 +203,12 @@ TEST_F(PackInstallerTest, RecoverRebuildsAnUnreadableIndexInsteadOfDeletingEvery
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].directory, "moon-mysteries_v1.0.0");
     EXPECT_EQ(records[1].directory, "space-capers_v1.2.0");
-    EXPECT_EQ(folders(), (std::vector<std::string>{"index.json", "install_log.json", "moon-mysteries_v1.0.0",
-                                                   "space-capers_v1.2.0"}));
-    EXPECT_EQ(messagesOf(installer.readLog())[1],
-              "The list of installed packs could not be read, so it was rebuilt from the pack folders.");
+    EXPECT_EQ(folders(),
+              (std::vector<std::string>{"index.json", "install_log.json", "moon-mysteries_v1.0.0",
+                                        "space-capers_v1.2.0"}));
+    EXPECT_EQ(
+        messagesOf(installer.readLog())[1],
+        "The list of installed packs could not be read, so it was rebuilt from the pack folders.");
 }
 
 TEST(LocalTime, WritesMillisecondsAndMicrosecondsOnlyWhenNotZero) {
@@ -207,7 +218,8 @@ TEST(LocalTime, WritesMillisecondsAndMicrosecondsOnlyWhenNotZero) {
     EXPECT_EQ(toIso8601(base + microseconds{120'007}), "2024-06-01T14:03:05.120007");
     EXPECT_EQ(parseIso8601("2024-06-01 14:03:05.120007"), base + microseconds{120'007});
     EXPECT_EQ(parseIso8601("2024-06-01"), *parseIso8601("2024-06-01T00:00"));
-    for (const char* bad : {"", "2024-13-01", "2024-02-30T00:00", "2024-06-01T24:00", "2024-06-01T14:03:05.", "soon"})
+    for (const char* bad :
+         {"", "2024-13-01", "2024-02-30T00:00", "2024-06-01T24:00", "2024-06-01T14:03:05.", "soon"})
         EXPECT_EQ(parseIso8601(bad), std::nullopt) << bad;
 }
 

@@ -34,51 +34,72 @@ struct RefusedArchive {
 
 TEST(PackValidatorArchive, RefusesHostileArchivesWithReasonAndDetail) {
     const std::vector<RefusedArchive> cases = {
-        {"not a zip", [] { return std::string("PK\x03\x04 but nothing else"); }, PackRejection::notZip, {}},
+        {"not a zip",
+         [] { return std::string("PK\x03\x04 but nothing else"); },
+         PackRejection::notZip,
+         {}},
         {"empty file", [] { return std::string(); }, PackRejection::notZip, {}},
-        {"only folders", [] { return ZipBuilder().addDirectory("a/").addDirectory("a/b/").build(); },
-         PackRejection::notZip, {}},
+        {"only folders",
+         [] { return ZipBuilder().addDirectory("a/").addDirectory("a/b/").build(); },
+         PackRejection::notZip,
+         {}},
         {"401 files", [] { return manyFiles(401); }, PackRejection::tooManyFiles, {}},
-        {"traversal", [] { return ZipBuilder().add("a.json", "{}").add("a/../../b.json", "{}").build(); },
+        {"traversal",
+         [] { return ZipBuilder().add("a.json", "{}").add("a/../../b.json", "{}").build(); },
          PackRejection::unsafePath, "a/../../b.json"},
-        {"absolute", [] { return ZipBuilder().add("/etc/b.json", "{}").build(); }, PackRejection::unsafePath,
-         "/etc/b.json"},
-        {"backslash", [] { return ZipBuilder().add("a\\b.json", "{}").build(); }, PackRejection::unsafePath,
-         "a\\b.json"},
-        {"drive letter", [] { return ZipBuilder().add("c:b.json", "{}").build(); }, PackRejection::unsafePath,
-         "c:b.json"},
-        {"hidden", [] { return ZipBuilder().add(".hidden", "x").build(); }, PackRejection::unsafePath, ".hidden"},
-        {"unsafe folder entry", [] { return ZipBuilder().add("a.json", "{}").addDirectory("../").build(); },
+        {"absolute", [] { return ZipBuilder().add("/etc/b.json", "{}").build(); },
+         PackRejection::unsafePath, "/etc/b.json"},
+        {"backslash", [] { return ZipBuilder().add("a\\b.json", "{}").build(); },
+         PackRejection::unsafePath, "a\\b.json"},
+        {"drive letter", [] { return ZipBuilder().add("c:b.json", "{}").build(); },
+         PackRejection::unsafePath, "c:b.json"},
+        {"hidden", [] { return ZipBuilder().add(".hidden", "x").build(); },
+         PackRejection::unsafePath, ".hidden"},
+        {"unsafe folder entry",
+         [] { return ZipBuilder().add("a.json", "{}").addDirectory("../").build(); },
          PackRejection::unsafePath, "../"},
-        {"device name", [] { return ZipBuilder().add("images/con.png", "x").build(); }, PackRejection::unsafePath,
-         "images/con.png"},
+        {"device name", [] { return ZipBuilder().add("images/con.png", "x").build(); },
+         PackRejection::unsafePath, "images/con.png"},
         {"symbolic link with a harmless name",
          [] {
              return ZipBuilder()
                  .add("a.json", "{}")
-                 .add(ZipEntrySpec{.name = "images/cover.png", .data = "../../../etc/passwd", .unixMode = 0120777})
+                 .add(ZipEntrySpec{.name = "images/cover.png",
+                                   .data = "../../../etc/passwd",
+                                   .unixMode = 0120777})
                  .build();
          },
          PackRejection::unsafePath, "images/cover.png"},
-        {"no extension", [] { return ZipBuilder().add("README", "x").build(); }, PackRejection::unsupportedFile,
-         "README"},
-        {"gif", [] { return ZipBuilder().add("cover.gif", "x").build(); }, PackRejection::unsupportedFile,
-         "cover.gif"},
-        {"dot in a folder name", [] { return ZipBuilder().add("a.json", "{}").add("release.notes/readme", "x").build(); },
+        {"no extension", [] { return ZipBuilder().add("README", "x").build(); },
+         PackRejection::unsupportedFile, "README"},
+        {"gif", [] { return ZipBuilder().add("cover.gif", "x").build(); },
+         PackRejection::unsupportedFile, "cover.gif"},
+        {"dot in a folder name",
+         [] { return ZipBuilder().add("a.json", "{}").add("release.notes/readme", "x").build(); },
          PackRejection::unsupportedFile, "release.notes/readme"},
         {"declares more than 25 MiB",
-         [] { return ZipBuilder().add(ZipEntrySpec{.name = "big.wav", .data = "x", .declaredSize = 25 * kMiB + 1}).build(); },
+         [] {
+             return ZipBuilder()
+                 .add(ZipEntrySpec{.name = "big.wav", .data = "x", .declaredSize = 25 * kMiB + 1})
+                 .build();
+         },
          PackRejection::tooLarge, "big.wav"},
         {"inflates past its declared size",
          [] {
              return ZipBuilder()
-                 .add(ZipEntrySpec{.name = "liar.txt", .data = std::string(100'000, 'a'), .deflate = true,
+                 .add(ZipEntrySpec{.name = "liar.txt",
+                                   .data = std::string(100'000, 'a'),
+                                   .deflate = true,
                                    .declaredSize = 10})
                  .build();
          },
          PackRejection::tooLarge, "liar.txt"},
         {"stored entry longer than declared",
-         [] { return ZipBuilder().add(ZipEntrySpec{.name = "liar.png", .data = "0123456789", .declaredSize = 4}).build(); },
+         [] {
+             return ZipBuilder()
+                 .add(ZipEntrySpec{.name = "liar.png", .data = "0123456789", .declaredSize = 4})
+                 .build();
+         },
          PackRejection::tooLarge, "liar.png"},
         {"small archive inflating to more than the total bound",
          [] {
@@ -89,14 +110,16 @@ TEST(PackValidatorArchive, RefusesHostileArchivesWithReasonAndDetail) {
                  .build();
          },
          PackRejection::tooLarge, "b.wav"},
-        {"duplicate name", [] { return ZipBuilder().add("a.json", "{}").add("a.json", "{}").build(); },
+        {"duplicate name",
+         [] { return ZipBuilder().add("a.json", "{}").add("a.json", "{}").build(); },
          PackRejection::unsafePath, "duplicate a.json"},
         {"names differing only in letter case",
-         [] { return ZipBuilder().add("Readme.txt", "1").add("README.txt", "2").build(); }, PackRejection::unsafePath,
-         "duplicate README.txt"},
+         [] { return ZipBuilder().add("Readme.txt", "1").add("README.txt", "2").build(); },
+         PackRejection::unsafePath, "duplicate README.txt"},
         {"two top folders keep their names",
          [] { return ZipBuilder().add("one/manifest.json", "{}").add("two/x.txt", "x").build(); },
-         PackRejection::missingManifest, {}},
+         PackRejection::missingManifest,
+         {}},
     };
     for (const RefusedArchive& c : cases) {
         SCOPED_TRACE(c.label);
@@ -119,7 +142,9 @@ TEST(PackValidatorArchive, ChecksEveryNameBeforeInflatingAnything) {
 
 TEST(PackValidatorArchive, PassesReaderFaultsOnUnchanged) {
     const std::string archive =
-        ZipBuilder().add(ZipEntrySpec{.name = "manifest.json", .data = "{}", .crc = 0xDEADBEEF}).build();
+        ZipBuilder()
+            .add(ZipEntrySpec{.name = "manifest.json", .data = "{}", .crc = 0xDEADBEEF})
+            .build();
     EXPECT_THROW(testing::testValidator().validate(archive), ZipReadError);
 }
 
@@ -130,7 +155,8 @@ TEST(PackValidatorArchive, FourHundredFilesAndFoldersPassTheCount) {
 TEST(PackValidatorArchive, ReadsFilesUnderOneTopFolderAsIfAtTheRoot) {
     ZipBuilder zip;
     zip.addDirectory("space-capers/");
-    for (const auto& [name, bytes] : PackDraft::sample().sealed()) zip.add("space-capers/" + name, bytes);
+    for (const auto& [name, bytes] : PackDraft::sample().sealed())
+        zip.add("space-capers/" + name, bytes);
     const ValidatedPack pack = testing::testValidator().validate(zip.build());
     EXPECT_EQ(pack.files.front().first, "manifest.json");
     EXPECT_EQ(pack.manifest.packId, "space-capers");

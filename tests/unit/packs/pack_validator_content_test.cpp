@@ -1,4 +1,5 @@
-// Signed packs whose content breaks a rule: manifest, checksums, signature, cases, pictures, sounds.
+// Signed packs whose content breaks a rule: manifest, checksums, signature, cases, pictures,
+// sounds.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,7 +16,8 @@ using testing::PackDraft;
 using testing::rejectionOf;
 
 // Changes one file of an already sealed pack, so that checksums or signature no longer fit.
-PackFiles tampered(PackFiles files, const std::string& name, const std::function<void(std::string&)>& change) {
+PackFiles tampered(PackFiles files, const std::string& name,
+                   const std::function<void(std::string&)>& change) {
     for (auto& [fileName, bytes] : files) {
         if (fileName == name) change(bytes);
     }
@@ -46,9 +48,10 @@ PackFiles withSignatureBytes(const std::function<void(std::string&)>& change) {
 // Adds the group order L of Ed25519 to S (the second half of the signature): the same point, but
 // a non-canonical encoding that RFC 8032 requires verifiers to refuse.
 void makeNonCanonical(std::string& signature) {
-    static constexpr unsigned char kOrder[32] = {0xed, 0xd3, 0xf5, 0x5c, 0x1a, 0x63, 0x12, 0x58, 0xd6, 0x9c, 0xf7,
-                                                 0xa2, 0xde, 0xf9, 0xde, 0x14, 0,    0,    0,    0,    0,    0,
-                                                 0,    0,    0,    0,    0,    0,    0,    0,    0,    0x10};
+    static constexpr unsigned char kOrder[32] = {0xed, 0xd3, 0xf5, 0x5c, 0x1a, 0x63, 0x12, 0x58,
+                                                 0xd6, 0x9c, 0xf7, 0xa2, 0xde, 0xf9, 0xde, 0x14,
+                                                 0,    0,    0,    0,    0,    0,    0,    0,
+                                                 0,    0,    0,    0,    0,    0,    0,    0x10};
     unsigned carry = 0;
     for (int i = 0; i < 32; ++i) {
         const unsigned sum = static_cast<unsigned char>(signature[32 + i]) + kOrder[i] + carry;
@@ -84,25 +87,45 @@ TEST(PackValidatorContent, AcceptsASignedPack) {
 
 TEST(PackValidatorContent, RefusesBrokenPacksWithReasonAndDetail) {
     const std::vector<RefusedPack> cases = {
-        {"no manifest", [] { return without(PackDraft::sample().sealed(), "manifest.json"); },
-         PackRejection::missingManifest, {}},
+        {"no manifest",
+         [] { return without(PackDraft::sample().sealed(), "manifest.json"); },
+         PackRejection::missingManifest,
+         {}},
         {"manifest is not JSON",
-         [] { return tampered(PackDraft::sample().sealed(), "manifest.json", [](std::string& b) { b = "{"; }); },
+         [] {
+             return tampered(PackDraft::sample().sealed(), "manifest.json",
+                             [](std::string& b) { b = "{"; });
+         },
          PackRejection::invalidJson, "manifest.json"},
         {"manifest without a title",
-         [] { return withManifest(PackDraft::sample().sealed(), [](Json& m) { m.erase("title"); }); },
+         [] {
+             return withManifest(PackDraft::sample().sealed(), [](Json& m) { m.erase("title"); });
+         },
          PackRejection::invalidJson, "manifest \"title\" must be a non-empty string"},
-        {"reserved id", [] { return PackDraft::sample("quillmoor").sealed(); }, PackRejection::reservedPack, {}},
-        {"no checksums.json", [] { return without(PackDraft::sample().sealed(), "checksums.json"); },
+        {"reserved id",
+         [] { return PackDraft::sample("quillmoor").sealed(); },
+         PackRejection::reservedPack,
+         {}},
+        {"no checksums.json",
+         [] { return without(PackDraft::sample().sealed(), "checksums.json"); },
          PackRejection::missingFile, "checksums.json"},
         {"checksum files not an object",
-         [] { return tampered(PackDraft::sample().sealed(), "checksums.json", [](std::string& b) { b = R"({"files":[]})"; }); },
+         [] {
+             return tampered(PackDraft::sample().sealed(), "checksums.json",
+                             [](std::string& b) { b = R"({"files":[]})"; });
+         },
          PackRejection::invalidJson, "checksums.files"},
         {"checksum entry not text",
-         [] { return tampered(PackDraft::sample().sealed(), "checksums.json", [](std::string& b) { b = R"({"files":{"a":1}})"; }); },
+         [] {
+             return tampered(PackDraft::sample().sealed(), "checksums.json",
+                             [](std::string& b) { b = R"({"files":{"a":1}})"; });
+         },
          PackRejection::invalidJson, "checksums entry"},
         {"manifest content hash of another listing",
-         [] { return withManifest(PackDraft::sample().sealed(), [](Json& m) { m["contentHash"] = std::string(64, 'a'); }); },
+         [] {
+             return withManifest(PackDraft::sample().sealed(),
+                                 [](Json& m) { m["contentHash"] = std::string(64, 'a'); });
+         },
          PackRejection::checksumMismatch, "contentHash"},
         {"listing's own content hash disagrees",
          [] {
@@ -114,9 +137,13 @@ TEST(PackValidatorContent, RefusesBrokenPacksWithReasonAndDetail) {
          },
          PackRejection::checksumMismatch, "contentHash"},
         {"changed file",
-         [] { return tampered(PackDraft::sample().sealed(), "images/cover.png", [](std::string& b) { b += "!"; }); },
+         [] {
+             return tampered(PackDraft::sample().sealed(), "images/cover.png",
+                             [](std::string& b) { b += "!"; });
+         },
          PackRejection::checksumMismatch, "images/cover.png"},
-        {"listed file missing", [] { return without(PackDraft::sample().sealed(), "audio/hint.wav"); },
+        {"listed file missing",
+         [] { return without(PackDraft::sample().sealed(), "audio/hint.wav"); },
          PackRejection::missingFile, "audio/hint.wav"},
         {"unlisted file",
          [] {
@@ -126,40 +153,77 @@ TEST(PackValidatorContent, RefusesBrokenPacksWithReasonAndDetail) {
          },
          PackRejection::checksumMismatch, "unlisted notes.txt"},
         {"pending signature",
-         [] { return withManifest(PackDraft::sample().sealed(), [](Json& m) { m["signature"] = "PENDING-release"; }); },
-         PackRejection::unsigned_, {}},
+         [] {
+             return withManifest(PackDraft::sample().sealed(),
+                                 [](Json& m) { m["signature"] = "PENDING-release"; });
+         },
+         PackRejection::unsigned_,
+         {}},
         {"signature not base64",
-         [] { return withManifest(PackDraft::sample().sealed(), [](Json& m) { m["signature"] = "not*base64"; }); },
-         PackRejection::badSignature, {}},
-        {"signature too short", [] { return withSignatureBytes([](std::string& s) { s.pop_back(); }); },
-         PackRejection::badSignature, {}},
-        {"one flipped bit", [] { return withSignatureBytes([](std::string& s) { s[10] ^= 0x01; }); },
-         PackRejection::badSignature, {}},
-        {"non-canonical S", [] { return withSignatureBytes(makeNonCanonical); }, PackRejection::badSignature, {}},
+         [] {
+             return withManifest(PackDraft::sample().sealed(),
+                                 [](Json& m) { m["signature"] = "not*base64"; });
+         },
+         PackRejection::badSignature,
+         {}},
+        {"signature too short",
+         [] { return withSignatureBytes([](std::string& s) { s.pop_back(); }); },
+         PackRejection::badSignature,
+         {}},
+        {"one flipped bit",
+         [] { return withSignatureBytes([](std::string& s) { s[10] ^= 0x01; }); },
+         PackRejection::badSignature,
+         {}},
+        {"non-canonical S",
+         [] { return withSignatureBytes(makeNonCanonical); },
+         PackRejection::badSignature,
+         {}},
         {"signed with another key",
-         [] { return packtool::sealPack(PackDraft::sample().files, ed25519::generate().privateKey); },
-         PackRejection::badSignature, {}},
+         [] {
+             return packtool::sealPack(PackDraft::sample().files, ed25519::generate().privateKey);
+         },
+         PackRejection::badSignature,
+         {}},
         {"version changed after signing",
-         [] { return withManifest(PackDraft::sample().sealed(), [](Json& m) { m["version"] = "1.2.1"; }); },
-         PackRejection::badSignature, {}},
+         [] {
+             return withManifest(PackDraft::sample().sealed(),
+                                 [](Json& m) { m["version"] = "1.2.1"; });
+         },
+         PackRejection::badSignature,
+         {}},
         {"needs a newer app",
-         [] { return sealedSample([](PackDraft& d) { d.editJson("manifest.json", [](Json& m) { m["minAppVersion"] = "1.0.5"; }); }); },
-         PackRejection::appTooOld, {}},
+         [] {
+             return sealedSample([](PackDraft& d) {
+                 d.editJson("manifest.json", [](Json& m) { m["minAppVersion"] = "1.0.5"; });
+             });
+         },
+         PackRejection::appTooOld,
+         {}},
         {"fewer case files than the manifest says",
          [] {
              return sealedSample([](PackDraft& d) {
                  d.editJson("manifest.json", [](Json& m) { m["caseCount"] = 3; });
-                 d.set("cases/case_0003.json", testing::sampleCase(3).dump());  // four digits: not a case file
+                 d.set("cases/case_0003.json",
+                       testing::sampleCase(3).dump());  // four digits: not a case file
              });
          },
-         PackRejection::caseCountMismatch, {}},
+         PackRejection::caseCountMismatch,
+         {}},
         {"broken case file",
-         [] { return sealedSample([](PackDraft& d) { d.editJson("cases/case_002.json", [](Json& c) { c["title"] = " "; }); }); },
+         [] {
+             return sealedSample([](PackDraft& d) {
+                 d.editJson("cases/case_002.json", [](Json& c) { c["title"] = " "; });
+             });
+         },
          PackRejection::invalidJson, "cases/case_002.json: \"title\" must be a non-empty string"},
-        {"case file not JSON", [] { return sealedSample([](PackDraft& d) { d.set("cases/case_001.json", "[1,"); }); },
+        {"case file not JSON",
+         [] { return sealedSample([](PackDraft& d) { d.set("cases/case_001.json", "[1,"); }); },
          PackRejection::invalidJson, "cases/case_001.json"},
         {"same case twice",
-         [] { return sealedSample([](PackDraft& d) { d.set("cases/case_002.json", testing::sampleCase(1).dump()); }); },
+         [] {
+             return sealedSample(
+                 [](PackDraft& d) { d.set("cases/case_002.json", testing::sampleCase(1).dump()); });
+         },
          PackRejection::duplicateCase, "case-1"},
         {"background only under another extension",
          [] {
@@ -177,14 +241,18 @@ TEST(PackValidatorContent, RefusesBrokenPacksWithReasonAndDetail) {
              });
          },
          PackRejection::missingFile, "background for case-1"},
-        {"no cover", [] { return sealedSample([](PackDraft& d) { d.remove("images/cover.png"); }); },
+        {"no cover",
+         [] { return sealedSample([](PackDraft& d) { d.remove("images/cover.png"); }); },
          PackRejection::missingFile, "images/cover.png"},
-        {"no badge picture", [] { return sealedSample([](PackDraft& d) { d.remove("images/badge.png"); }); },
+        {"no badge picture",
+         [] { return sealedSample([](PackDraft& d) { d.remove("images/badge.png"); }); },
          PackRejection::missingFile, "images/badge.png"},
         {"sound map names a missing file",
          [] {
              return sealedSample([](PackDraft& d) {
-                 d.set("audio_map.json", R"({"global":{"hint":"audio/hint.wav","n":3},"caseCues":{"case-1":"audio/gone.ogg"}})");
+                 d.set(
+                     "audio_map.json",
+                     R"({"global":{"hint":"audio/hint.wav","n":3},"caseCues":{"case-1":"audio/gone.ogg"}})");
              });
          },
          PackRejection::missingFile, "audio/gone.ogg"},
@@ -211,7 +279,8 @@ TEST(PackValidatorContent, AcceptsWhatAStricterReaderMightNot) {
         Json json = Json::parse(bytes);
         for (auto& [name, digest] : json["files"].items()) {
             std::string upper = digest.get<std::string>();
-            for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            for (char& c : upper)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             digest = upper;
         }
         bytes = json.dump();
@@ -225,8 +294,10 @@ TEST(PackValidatorContent, AcceptsWhatAStricterReaderMightNot) {
 TEST(PackValidationException, PrintsReasonAndDetail) {
     EXPECT_STREQ(PackValidationException(PackRejection::missingFile, "checksums.json").what(),
                  "PackValidationException(missingFile: checksums.json)");
-    EXPECT_STREQ(PackValidationException(PackRejection::unsigned_).what(), "PackValidationException(unsigned)");
-    EXPECT_EQ(PackValidationException(PackRejection::tooLarge).message(), "This pack file is too large.");
+    EXPECT_STREQ(PackValidationException(PackRejection::unsigned_).what(),
+                 "PackValidationException(unsigned)");
+    EXPECT_EQ(PackValidationException(PackRejection::tooLarge).message(),
+              "This pack file is too large.");
 }
 
 }  // namespace

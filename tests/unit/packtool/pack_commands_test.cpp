@@ -12,7 +12,8 @@ namespace snoopwick {
 namespace {
 
 const std::string kSamplePack = std::string(SNOOPWICK_FIXTURES_DIR) + "/sample_pack";
-const std::string kDevelopmentKey = std::string(SNOOPWICK_SOURCE_DIR) + "/tools/packtool/dev_key/development_private_key.pem";
+const std::string kDevelopmentKey =
+    std::string(SNOOPWICK_SOURCE_DIR) + "/tools/packtool/dev_key/development_private_key.pem";
 
 struct CommandRun {
     int status;
@@ -20,7 +21,8 @@ struct CommandRun {
     std::string err;
 };
 
-CommandRun run(int (*command)(const packtool::Args&, std::ostream&, std::ostream&), const packtool::Args& args) {
+CommandRun run(int (*command)(const packtool::Args&, std::ostream&, std::ostream&),
+               const packtool::Args& args) {
     std::ostringstream out, err;
     const int status = command(args, out, err);
     return {status, out.str(), err.str()};
@@ -31,7 +33,8 @@ TEST(PackCommands, BuildsTheSamplePackReproduciblyAndVerifiesIt) {
     const std::string first = (dir.path() / "first.zip").string();
     const std::string second = (dir.path() / "second.zip").string();
     ASSERT_EQ(run(packtool::build, {kSamplePack, "--key", kDevelopmentKey, "-o", first}).status, 0);
-    ASSERT_EQ(run(packtool::build, {kSamplePack, "--key", kDevelopmentKey, "-o", second}).status, 0);
+    ASSERT_EQ(run(packtool::build, {kSamplePack, "--key", kDevelopmentKey, "-o", second}).status,
+              0);
     LocalFileSystem files;
     EXPECT_EQ(files.readFile(first), files.readFile(second));
 
@@ -40,9 +43,11 @@ TEST(PackCommands, BuildsTheSamplePackReproduciblyAndVerifiesIt) {
     EXPECT_EQ(verified.status, 0);
     EXPECT_EQ(verified.out, "OK: Space Capers 1.0.0, 3 cases\n");
 
-    const CommandRun otherKey = run(packtool::verify, {first, "--public-key", testing::testPublicKeyBase64()});
+    const CommandRun otherKey =
+        run(packtool::verify, {first, "--public-key", testing::testPublicKeyBase64()});
     EXPECT_EQ(otherKey.status, 1);
-    EXPECT_EQ(otherKey.out, "badSignature: This pack signature is not valid, so it cannot be installed.\n");
+    EXPECT_EQ(otherKey.out,
+              "badSignature: This pack signature is not valid, so it cannot be installed.\n");
 }
 
 TEST(PackCommands, SignsWithANewKeyFromKeygen) {
@@ -62,10 +67,12 @@ TEST(PackCommands, SignsWithANewKeyFromKeygen) {
 
 TEST(PackCommands, BuildWritesNothingForAFolderTheGameWouldRefuse) {
     testing::TempDir dir;
-    std::filesystem::copy(kSamplePack, dir.path() / "pack", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(kSamplePack, dir.path() / "pack",
+                          std::filesystem::copy_options::recursive);
     dir.write("pack/.DS_Store", "junk");
     const std::string archive = (dir.path() / "pack.zip").string();
-    const CommandRun refused = run(packtool::build, {(dir.path() / "pack").string(), "--key", kDevelopmentKey, "-o", archive});
+    const CommandRun refused = run(
+        packtool::build, {(dir.path() / "pack").string(), "--key", kDevelopmentKey, "-o", archive});
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("unsafePath"), std::string::npos) << refused.err;
     EXPECT_FALSE(std::filesystem::exists(archive));
@@ -75,13 +82,18 @@ TEST(PackCommands, VerifyNamesTheReasonForHostileArchives) {
     testing::TempDir dir;
     const std::vector<std::pair<std::string, std::string>> cases = {
         {testing::ZipBuilder().add("a.json", "{}").add("../../evil.json", "{}").build(),
-         "unsafePath: This pack contains files in unsafe locations, so it was blocked. (../../evil.json)\n"},
+         "unsafePath: This pack contains files in unsafe locations, so it was blocked. "
+         "(../../evil.json)\n"},
         {testing::ZipBuilder()
-             .add(testing::ZipEntrySpec{.name = "cover.png", .data = "/etc/passwd", .unixMode = 0120777})
+             .add(testing::ZipEntrySpec{
+                 .name = "cover.png", .data = "/etc/passwd", .unixMode = 0120777})
              .build(),
-         "unsafePath: This pack contains files in unsafe locations, so it was blocked. (cover.png)\n"},
+         "unsafePath: This pack contains files in unsafe locations, so it was blocked. "
+         "(cover.png)\n"},
         {"not a zip at all", "notZip: This is not a readable Investigation Pack (.zip) file.\n"},
-        {testing::ZipBuilder().add(testing::ZipEntrySpec{.name = "a.txt", .data = "abc", .crc = 7}).build(),
+        {testing::ZipBuilder()
+             .add(testing::ZipEntrySpec{.name = "a.txt", .data = "abc", .crc = 7})
+             .build(),
          "The archive is damaged: "},
     };
     for (const auto& [archive, expected] : cases) {
