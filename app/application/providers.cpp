@@ -10,8 +10,11 @@ Providers::Providers(PlatformServices platform, PreferenceStore* preferences,
                      std::optional<std::filesystem::path> packsRoot)
     : platform_(std::move(platform)), preferences_(preferences), packsRoot_(std::move(packsRoot)) {}
 
-// Members go in reverse order: derived values first, the services they watch after them.
-Providers::~Providers() = default;
+// Members go in reverse order of declaration: derived values first, then what they watch.
+Providers::~Providers() {
+    // Let running work end before the services it uses go (the registry holds the only runner).
+    platform_.tasks.reset();
+}
 
 PreferenceStore& Providers::preferences() {
     if (!preferences_) throw std::logic_error("The registry was created without a preference store");

@@ -14,6 +14,9 @@ std::size_t utf16Length(std::string_view utf8);
 // themselves, so that counting and ordering never fail on text that was not validated.
 char32_t decodeCodePoint(std::string_view utf8, std::size_t& pos);
 
+// The UTF-16 code units of the UTF-8 text (invalid bytes stand for themselves, as in utf16Length).
+std::u16string toUtf16(std::string_view utf8);
+
 // Removes leading and trailing white space (every Unicode White_Space character and U+FEFF).
 std::string trim(std::string_view utf8);
 

@@ -14,5 +14,6 @@ int lint(const Args& args, std::ostream& out, std::ostream& err);
 int keygen(const Args& args, std::ostream& out, std::ostream& err);
 int build(const Args& args, std::ostream& out, std::ostream& err);
 int verify(const Args& args, std::ostream& out, std::ostream& err);
+int puzzle(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace snoopwick::packtool

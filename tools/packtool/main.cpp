@@ -22,6 +22,9 @@ const std::map<std::string, std::pair<Command, const char*>>& commands() {
         {"verify",
          {&snoopwick::packtool::verify,
           "verify PACK.zip [--public-key BASE64]   check an archive as the game would"}},
+        {"puzzle", {&snoopwick::packtool::puzzle,
+                    "puzzle --type TEXT --difficulty N --seed S\n"
+                    "                            print the puzzle that a type text deals, as JSON"}},
     };
     return table;
 }
