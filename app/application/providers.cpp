@@ -14,6 +14,7 @@ Providers::Providers(PlatformServices platform, PreferenceStore* preferences,
 Providers::~Providers() {
     // Let running work end before the services it uses go (the registry holds the only runner).
     platform_.tasks.reset();
+    if (audioService_) audioService_->dispose();
 }
 
 PreferenceStore& Providers::preferences() {
@@ -29,7 +30,11 @@ ContentRepository& Providers::contentRepository() {
 
 LibraryController& Providers::library() {
     if (!library_) {
-        library_ = std::make_unique<LibraryController>(contentRepository(), packInstaller(), *platform_.tasks);
+        library_ = std::make_unique<LibraryController>(
+            contentRepository(), packInstaller(), *platform_.tasks,
+            [this](std::shared_ptr<const CasePack> builtIn) {
+                audioService().setFallbackPack(std::move(builtIn));
+            });
         library_->build();
     }
     return *library_;
@@ -54,6 +59,14 @@ PackActions& Providers::packActions() {
 ContentApiClient& Providers::contentApi() {
     if (!contentApi_) contentApi_ = std::make_unique<ContentApiClient>();
     return *contentApi_;
+}
+
+AudioService& Providers::audioService() {
+    if (!audioService_) {
+        audioService_ = std::make_unique<AudioService>(*platform_.assets, platform_.speechEngines,
+                                                       platform_.soundPlayers);
+    }
+    return *audioService_;
 }
 
 }  // namespace snoopwick
