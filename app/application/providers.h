@@ -8,6 +8,8 @@
 #include "application/settings_controller.h"
 #include "data/content_repository.h"
 #include "data/library_controller.h"
+#include "data/packs/pack_catalog.h"
+#include "data/packs/pack_installer.h"
 #include "data/progress_repository.h"
 #include "domain/adult_gate.h"
 #include "platform/asset_bundle.h"
@@ -21,6 +23,8 @@
 #include "services/audio_service.h"
 
 namespace snoopwick {
+
+class PackActions;
 
 // The platform implementations that the shared services are made from (real ones in the game,
 // fakes in tests).
@@ -53,6 +57,10 @@ public:
     // Starts building the library the first time it is asked for.
     LibraryController& library();
     PlayablePacks& playablePacks();
+    // None when the game has no packs folder.
+    PackInstaller* packInstaller();
+    PackActions& packActions();
+    ContentApiClient& contentApi();
     // Made with sounds, music and narration on; disposed when the registry is destroyed.
     AudioService& audioService();
 
@@ -71,6 +79,9 @@ private:
 
     std::unique_ptr<AudioService> audioService_;
     std::unique_ptr<ContentRepository> contentRepository_;
+    std::unique_ptr<PackInstaller> packInstaller_;
+    std::unique_ptr<PackActions> packActions_;
+    std::unique_ptr<ContentApiClient> contentApi_;
     std::unique_ptr<LibraryController> library_;
     std::unique_ptr<PlayablePacks> playablePacks_;
     std::unique_ptr<ProgressRepository> progressRepository_;

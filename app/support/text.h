@@ -14,6 +14,10 @@ std::size_t utf16Length(std::string_view utf8);
 // would be cut in half (a surrogate pair at the limit) is left out whole.
 std::string truncateUtf16(std::string_view utf8, std::size_t maxUnits);
 
+// Decodes the code point at `pos` and moves past it. Bytes that are not valid UTF-8 decode as
+// themselves, so that counting and ordering never fail on text that was not validated.
+char32_t decodeCodePoint(std::string_view utf8, std::size_t& pos);
+
 // The UTF-16 code units of the UTF-8 text (invalid bytes stand for themselves, as in utf16Length).
 std::u16string toUtf16(std::string_view utf8);
 
