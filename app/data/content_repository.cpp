@@ -62,15 +62,13 @@ CasePack ContentRepository::loadBundled() const {
 
 CasePack ContentRepository::loadInstalledOrThrow(const InstalledPackRecord& record,
                                                  const std::filesystem::path& folder) const {
-    const auto readOptional = [&](const std::string& name) -> std::optional<Json> {
-        const auto path = paths::joinRelative(folder, name);
-        if (!files_.isFile(path)) return std::nullopt;
-        return decodeJsonObject(files_.readFile(path), name);
-    };
+    // A required file is simply read: reading a missing one fails like any other broken file.
     const auto readRequired = [&](const std::string& name) {
-        auto json = readOptional(name);
-        if (!json) throw FileSystemError(name + " is missing");
-        return std::move(*json);
+        return decodeJsonObject(files_.readFile(paths::joinRelative(folder, name)), name);
+    };
+    const auto readOptional = [&](const std::string& name) -> std::optional<Json> {
+        if (!files_.isFile(paths::joinRelative(folder, name))) return std::nullopt;
+        return readRequired(name);
     };
 
     CasePack pack;

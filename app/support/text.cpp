@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 
 namespace snoopwick::text {
 namespace {
@@ -51,7 +50,7 @@ bool isWhiteSpace(char32_t c) {
            c == 0x205F || c == 0x3000 || c == 0xFEFF;
 }
 
-void appendUtf16(std::vector<char16_t>& out, char32_t cp) {
+void appendUtf16(std::u16string& out, char32_t cp) {
     if (cp >= 0x10000) {
         cp -= 0x10000;
         out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
@@ -64,8 +63,26 @@ void appendUtf16(std::vector<char16_t>& out, char32_t cp) {
 }  // namespace
 
 std::size_t utf16Length(std::string_view utf8) {
+    // Each code point starts with a byte that is not a continuation byte (10xxxxxx); a four-byte
+    // sequence needs a surrogate pair. Stray continuation bytes count one unit each, as decodeAt
+    // reads them.
     std::size_t units = 0;
-    for (std::size_t i = 0; i < utf8.size();) units += decodeAt(utf8, i) >= 0x10000 ? 2 : 1;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x80) {
+            ++units;
+            ++i;
+            continue;
+        }
+        units += decodeAt(utf8, i) >= 0x10000 ? 2 : 1;
+    }
+    return units;
+}
+
+std::u16string toUtf16(std::string_view utf8) {
+    std::u16string units;
+    units.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) appendUtf16(units, decodeAt(utf8, i));
     return units;
 }
 
@@ -76,17 +93,26 @@ std::string trim(std::string_view utf8) {
         if (!isWhiteSpace(decodeAt(utf8, next))) break;
         begin = next;
     }
-    std::size_t end = begin;
-    for (std::size_t i = begin; i < utf8.size();) {
-        if (!isWhiteSpace(decodeAt(utf8, i))) end = i;
+    std::size_t end = utf8.size();
+    while (end > begin) {
+        // Step back to the first byte of the last code point, then decode it forwards.
+        std::size_t start = end - 1;
+        while (start > begin && end - start < 4 &&
+               (static_cast<unsigned char>(utf8[start]) & 0xC0) == 0x80) {
+            --start;
+        }
+        std::size_t next = start;
+        const char32_t last = decodeAt(utf8, next);
+        // A stray byte (not one whole code point) is never white space.
+        if (next != end || !isWhiteSpace(last)) break;
+        end = start;
     }
     return std::string(utf8.substr(begin, end - begin));
 }
 
 int compareUtf16(std::string_view a, std::string_view b) {
-    std::vector<char16_t> ua, ub;
-    for (std::size_t i = 0; i < a.size();) appendUtf16(ua, decodeAt(a, i));
-    for (std::size_t i = 0; i < b.size();) appendUtf16(ub, decodeAt(b, i));
+    const std::u16string ua = toUtf16(a);
+    const std::u16string ub = toUtf16(b);
     const auto n = std::min(ua.size(), ub.size());
     for (std::size_t k = 0; k < n; ++k) {
         if (ua[k] != ub[k]) return ua[k] < ub[k] ? -1 : 1;

@@ -10,6 +10,9 @@ namespace snoopwick::text {
 // Number of UTF-16 code units that the UTF-8 text occupies (code points above U+FFFF count two).
 std::size_t utf16Length(std::string_view utf8);
 
+// The UTF-16 code units of the UTF-8 text (invalid bytes stand for themselves, as in utf16Length).
+std::u16string toUtf16(std::string_view utf8);
+
 // Removes leading and trailing white space (every Unicode White_Space character and U+FEFF).
 std::string trim(std::string_view utf8);
 

@@ -11,5 +11,6 @@ namespace snoopwick::packtool {
 using Args = std::vector<std::string>;
 
 int lint(const Args& args, std::ostream& out, std::ostream& err);
+int puzzle(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace snoopwick::packtool

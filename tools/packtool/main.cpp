@@ -12,6 +12,9 @@ const std::map<std::string, std::pair<Command, const char*>>& commands() {
     static const std::map<std::string, std::pair<Command, const char*>> table = {
         {"lint", {&snoopwick::packtool::lint,
                   "lint FOLDER [--bundled]   check a pack folder with the game's own loader"}},
+        {"puzzle", {&snoopwick::packtool::puzzle,
+                    "puzzle --type TEXT --difficulty N --seed S\n"
+                    "                            print the puzzle that a type text deals, as JSON"}},
     };
     return table;
 }

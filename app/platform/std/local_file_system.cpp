@@ -1,7 +1,6 @@
 #include "platform/std/local_file_system.h"
 
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #ifdef _WIN32
@@ -61,12 +60,14 @@ bool LocalFileSystem::isDirectory(const Path& path) const {
 }
 
 std::string LocalFileSystem::readFile(const Path& path) const {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) fail("Could not open", path);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) fail("Could not read", path);
-    return std::move(bytes).str();
+    const std::streamoff size = in.tellg();
+    if (size < 0) fail("Could not read", path);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), size)) fail("Could not read", path);
+    return bytes;
 }
 
 void LocalFileSystem::writeFile(const Path& path, std::string_view bytes) { writeFlushed(path, bytes); }
