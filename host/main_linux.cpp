@@ -26,10 +26,11 @@ int main(int argc, char** argv) {
 
     QWindow& window = view->window();
     window.setTitle(QStringLiteral("Snoopwick"));
-    // Qt draws only windows that the window system shows, so the window cannot wait hidden for
-    // its first frame as on Windows. It is mapped once the whole scene is built (the screen, its
-    // fonts and its pictures), and X keeps the old screen contents until that first frame lands,
-    // so no blank window is seen. The first frame then gives the window the keyboard focus.
+    // Qt draws only windows that the window system shows, so this window cannot wait hidden for
+    // its first frame as the Windows host does. It is shown once the whole first screen is built
+    // (its QML, fonts and pictures), so that the very first frame drawn is that screen; Qt's X
+    // windows have no background of their own to flash before it. The first frame then asks
+    // for the keyboard.
     view->setNextFrameCallback([&window] { window.requestActivate(); });
     window.show();
     view->forceRedraw();

@@ -62,7 +62,9 @@ void prepareToolkit(const engine::ApplicationContext& context) {
     QGuiApplication::setApplicationName(QStringLiteral("Snoopwick"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Snoopwick"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    // The game draws its own controls on Qt's plain style; native styles would fight the theme.
+    // The game's own controls stand on QtQuick.Templates (importing a whole style costs start-up
+    // time); anything that Qt Quick Controls makes for them, such as tool tips, takes the plain
+    // style, which the theme can dress.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     fonts::loadGameFonts(context.assetFolder / "fonts");
 }

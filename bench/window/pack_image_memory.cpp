@@ -1,8 +1,10 @@
 // Peak memory of a 1280 × 800 screen showing a 4000 × 2250 WebP scene through PackImage at
-// 1280 wide, or (with "without") the same screen with no picture. Prints the process's peak
-// resident size in KiB once the screen has drawn.
+// 1280 wide, or the same screen with no picture. Prints the process's peak resident size in KiB
+// once the screen has drawn. The scene is written beforehand by a run of its own, so that making
+// it does not count.
 //
-//   pack_image_memory with|without     (under Xvfb, as the game runs)
+//   pack_image_memory scene <folder>             writes <folder>/scene.webp
+//   pack_image_memory with|without <folder>      (under Xvfb, as the game runs)
 
 #include <QFile>
 #include <QGuiApplication>
@@ -12,7 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
+#include <QDir>
 #include <cstdio>
 
 #include "domain/models/case_pack.h"
@@ -53,11 +55,18 @@ void pumpFrames(QQuickWindow& window, int frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool withPicture = argc > 1 && QByteArray(argv[1]) == "with";
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s scene|with|without <folder>\n", argv[0]);
+        return 2;
+    }
+    const QByteArray mode = argv[1];
+    const QDir folder(QString::fromLocal8Bit(argv[2]));
     QGuiApplication app(argc, argv);
-    QTemporaryDir folder;
-    writeScene(folder.filePath(QStringLiteral("scene.webp")));  // in both runs: same work
-    const long beforeScreen = peakResidentKiB();
+    if (mode == "scene") {
+        writeScene(folder.filePath(QStringLiteral("scene.webp")));
+        return 0;
+    }
+    const bool withPicture = mode == "with";
 
     auto pack = std::make_shared<snoopwick::CasePack>();
     pack->origin = snoopwick::PackOrigin::installed;
@@ -86,7 +95,6 @@ int main(int argc, char** argv) {
     while (withPicture && model->shownSource().isEmpty())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     pumpFrames(window, 5);
-    std::printf("%s: peak %ld KiB (before the screen %ld KiB)\n", withPicture ? "with" : "without",
-                peakResidentKiB(), beforeScreen);
+    std::printf("%-7s peak %ld KiB\n", mode.constData(), peakResidentKiB());
     delete image;
 }

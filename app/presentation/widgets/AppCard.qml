@@ -1,10 +1,12 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Snoopwick
 
 // The theme's card: cream, flat, rounded, with a thin card-edge border.
-Pane {
+T.Pane {
     padding: 24
+    implicitWidth: Math.max(implicitBackgroundWidth, contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight, contentHeight + topPadding + bottomPadding)
 
     background: Rectangle {
         color: Theme.cream

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Snoopwick
 
 // A list that follows the game's scroll behaviour: up and down it has the scrollbar, sideways
@@ -9,7 +9,7 @@ ListView {
 
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: AppScrollBar {
+    T.ScrollBar.vertical: AppScrollBar {
         visible: AppScrollBehavior.buildsScrollbar(list.orientation) && size < 1
     }
 }

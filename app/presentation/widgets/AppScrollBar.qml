@@ -1,13 +1,15 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Snoopwick
 
 // The game's scrollbar: always shown while there is something to scroll, 12 px, a white thumb
 // that can be dragged on a navy track.
-ScrollBar {
+T.ScrollBar {
     id: bar
 
-    policy: ScrollBar.AlwaysOn
+    implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth)
+    implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight)
+    policy: T.ScrollBar.AlwaysOn
     interactive: true
     padding: 0
     minimumSize: 0.1

@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Snoopwick
 
 // The theme's filled button: a coloured block with a white label and an optional icon.
-Button {
+T.Button {
     id: control
 
     property color color: Theme.navy

@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Snoopwick
 
 // The theme's outlined button: a navy outline and a navy label on the page.
-Button {
+T.Button {
     id: control
 
     font: Theme.outlinedButtonLabel

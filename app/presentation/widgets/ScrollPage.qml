@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Snoopwick
 
 // A page whose content scrolls up and down when the window is too small for it.
@@ -10,5 +10,5 @@ Flickable {
     contentWidth: width
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: AppScrollBar {}
+    T.ScrollBar.vertical: AppScrollBar {}
 }

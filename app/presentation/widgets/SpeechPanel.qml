@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Snoopwick
 
@@ -52,7 +52,7 @@ Item {
             wrapMode: Text.Wrap
         }
 
-        ToolButton {
+        T.ToolButton {
             id: speaker
             objectName: "readAloud"
 
@@ -61,8 +61,8 @@ Item {
             implicitWidth: 48
             implicitHeight: 48
             Accessible.name: "Read aloud"
-            ToolTip.visible: hovered || visualFocus
-            ToolTip.text: "Read aloud"
+            T.ToolTip.visible: hovered || visualFocus
+            T.ToolTip.text: "Read aloud"
             contentItem: Icon {
                 glyph: Icons.volumeUp
                 size: 28

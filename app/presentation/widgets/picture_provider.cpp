@@ -21,9 +21,7 @@ QUrl urlOf(QStringView kind, const QString& value) {
 }  // namespace
 
 PictureProvider::PictureProvider(std::shared_ptr<const AssetBundle> assets)
-    : QQuickImageProvider(QQuickImageProvider::Image,
-                          QQmlImageProviderBase::ForceAsynchronousImageLoading),
-      assets_(std::move(assets)) {}
+    : QQuickImageProvider(QQuickImageProvider::Image), assets_(std::move(assets)) {}
 
 QUrl PictureProvider::assetUrl(const std::string& key) {
     return urlOf(kAssetKind, QString::fromStdString(key));

@@ -11,8 +11,9 @@
 namespace snoopwick {
 
 // Serves the game's pictures to QML ("image://picture/..."), from the asset bundle or from files
-// of installed packs, decoded no larger than the size that the Image asks for. Runs on Qt's image
-// loading threads.
+// of installed packs, decoded no larger than the size that the Image asks for. An asynchronous
+// Image (every pack picture) loads on Qt's image threads; a synchronous one (the small logo) is
+// ready for the first frame.
 class PictureProvider : public QQuickImageProvider {
 public:
     static constexpr const char* kName = "picture";

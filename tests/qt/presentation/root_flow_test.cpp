@@ -76,7 +76,7 @@ TEST(RootFlow, StartStoresTheNicknameAsTypedThenReplacesWelcomeByTheBoard) {
 }
 
 TEST(RootFlow, EmptyOrBlankNicknamesAreNotStoredButStillStart) {
-    for (const QString nickname : {QString(), QStringLiteral("   "), QStringLiteral("\t \u00a0")}) {
+    for (const QString& nickname : {QString(), QStringLiteral("   "), QStringLiteral("\t \u00a0")}) {
         RootFlow flow;
         EXPECT_TRUE(flow.welcome.start(nickname));
         EXPECT_TRUE(flow.stored.nicknames.empty()) << nickname.toStdString();

@@ -86,7 +86,6 @@ TEST(AppScrollBehavior, VerticalListsShowTheirScrollbarAndHorizontalOnesNone) {
     testing::QmlHarness harness;
     QQuickItem* scene = harness.load(R"(
         import QtQuick
-        import QtQuick.Controls
         import Snoopwick
         Item {
             width: 400; height: 300
@@ -151,7 +150,7 @@ TEST(PackImage, ShowsTheFallbackForAMissingPathAMissingFileOrAFileThatIsNotAPict
     auto pack = std::make_shared<CasePack>();
     pack->origin = PackOrigin::installed;
     pack->root = folder.path().string();
-    for (const QString path : {QString(), QStringLiteral("images/missing.webp"), QStringLiteral("images/notes.webp")}) {
+    for (const QString& path : {QString(), QStringLiteral("images/missing.webp"), QStringLiteral("images/notes.webp")}) {
         testing::QmlHarness harness;
         QQuickItem* image = harness.load("import Snoopwick\nPackImage { width: 320; height: 180 }");
         ASSERT_NE(image, nullptr);
