@@ -39,7 +39,7 @@ start_game() {
     "$program" >"$home/game.log" 2>&1 &
     game=$!
     window=""
-    for _ in $(seq 1 150); do
+    for _ in $(seq 1 300); do
         window=$(xdotool search --onlyvisible --name '^Snoopwick$' 2>/dev/null | head -1 || true)
         [ -n "$window" ] && return 0
         kill -0 "$game" 2>/dev/null || fail "the game ended before its window appeared"

@@ -29,6 +29,8 @@ public:
 
     // Presses and releases the left mouse button over the middle of `item`, as a user would.
     void click(QQuickItem* item);
+    // Types `text` and then presses `key` (none: no key) into the window's focused item.
+    void type(const QString& text, Qt::Key key = Qt::Key_unknown);
     // The accessible names in the window's accessibility tree, and whether `item` is in it.
     QStringList accessibleNames();
     bool isAccessible(QQuickItem* item);

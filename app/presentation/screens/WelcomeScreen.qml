@@ -82,6 +82,7 @@ FocusScope {
 
                     AppTextField {
                         id: nickname
+                        objectName: "nickname"
 
                         Layout.fillWidth: true
                         focus: true

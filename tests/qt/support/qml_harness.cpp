@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <functional>
@@ -80,6 +81,17 @@ void QmlHarness::click(QQuickItem* item) {
     QMouseEvent release(QEvent::MouseButtonRelease, inWindow, inWindow, global, Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QGuiApplication::sendEvent(&window_, &release);
+}
+
+void QmlHarness::type(const QString& text, Qt::Key key) {
+    const auto send = [&](int code, const QString& character) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, character);
+        QGuiApplication::sendEvent(&window_, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, character);
+        QGuiApplication::sendEvent(&window_, &release);
+    };
+    for (const QChar character : text) send(character.toUpper().unicode(), QString(character));
+    if (key != Qt::Key_unknown) send(key, {});
 }
 
 namespace {
