@@ -18,6 +18,8 @@
 #include "app/registry_access.h"
 #include "application/providers.h"
 #include "engine/application_module.h"
+#include "platform/qt/qt_sound_player.h"
+#include "platform/qt/qt_speech_engine.h"
 #include "platform/qt/qt_task_runner.h"
 #include "platform/qt/settings_preference_store.h"
 #include "platform/std/folder_asset_bundle.h"
@@ -100,6 +102,11 @@ SNOOPWICK_APP_EXPORT engine::RunningApplication* snoopwick_application_main(
     auto assets = std::make_shared<FolderAssetBundle>(context.assetFolder);
     PlatformServices platform{assets, std::make_shared<LocalFileSystem>(),
                               std::make_shared<QtTaskRunner>()};
+    // Made only when the audio service is first asked for, not at start-up.
+    platform.speechEngines = [] { return std::make_unique<QtSpeechEngine>(); };
+    platform.soundPlayers = [](SoundPlayer::ReleaseMode mode) {
+        return std::make_unique<QtSoundPlayer>(mode);
+    };
     application->registry = std::make_unique<Providers>(
         std::move(platform), application->preferences.get(), packsFolder());
 

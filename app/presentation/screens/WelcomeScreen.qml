@@ -34,14 +34,30 @@ FocusScope {
             y: Math.max(32, (parent.height - implicitHeight) / 2)
             spacing: 16
 
-            Image {
+            Item {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 200
                 Layout.preferredHeight: 200
-                // The picture has its rounded corners (radius 48) drawn in.
-                source: welcome.logoSource
-                sourceSize: Qt.size(200, 200)
-                Accessible.ignored: true
+
+                Image {
+                    anchors.fill: parent
+                    source: welcome.logoSource
+                    sourceSize: Qt.size(200, 200)
+                    Accessible.ignored: true
+                }
+
+                // Rounds the logo's corners (radius 48): a navy frame whose inner edge is the
+                // rounded square, the same navy as the screen behind it.
+                Rectangle {
+                    readonly property real frame: 24
+                    anchors.centerIn: parent
+                    width: parent.width + 2 * frame
+                    height: parent.height + 2 * frame
+                    radius: 48 + frame
+                    color: "transparent"
+                    border.width: frame
+                    border.color: Theme.navy
+                }
             }
 
             Text {
