@@ -1,0 +1,51 @@
+#include "core/theme.h"
+
+namespace snoopwick {
+
+namespace {
+
+// The toolkit-neutral base scale that the game's styles sit on (sizes in logical pixels).
+constexpr TextStyle kDisplaySmall{36, 900, -0.5};
+constexpr TextStyle kHeadlineMedium{28, 900};
+constexpr TextStyle kHeadlineSmall{24, 800};
+constexpr TextStyle kTitleLarge{22, 800};
+constexpr TextStyle kTitleMedium{16, 700, 0.15};
+constexpr TextStyle kBodyLarge{18, 400, 0, 1.45};
+constexpr TextStyle kBodyMedium{16, 400, 0, 1.45};
+constexpr TextStyle kBodySmall{13, 400, 0, 1.35};
+constexpr TextStyle kLabelLarge{17, 800};
+
+}  // namespace
+
+Theme buildTheme() {
+    return Theme{
+        .colours =
+            {
+                .navy = 0xFF1B2A6B,
+                .coral = 0xFFE8543F,
+                .teal = 0xFF12877D,
+                .cream = 0xFFFFFDF7,
+                .errorRed = 0xFFB42318,
+                .pageBackground = 0xFFFFF8E7,
+                .ink = 0xFF1F2335,
+                .gold = 0xFFFFC53D,
+                .slate = 0xFF5A5F73,
+                .deepNavy = 0xFF111B4A,
+                .cardEdge = 0xFFD9CFB8,
+                .focusViolet = 0x407C3AED,
+            },
+        .type = {kDisplaySmall, kHeadlineMedium, kHeadlineSmall, kTitleLarge, kTitleMedium,
+                 kBodyLarge, kBodyMedium, kBodySmall, kLabelLarge},
+        .filledButton = {64, 56, 24, 16, 16, 0, {18, 800}},
+        .outlinedButton = {64, 52, 24, 14, 16, 2, {17, 800}},
+        .cardCornerRadius = 24,
+        .cardBorderWidth = 1.5,
+        .textFieldCornerRadius = 16,
+        .textFieldPadding = 16,
+        .scrollbar = {12, 8, 0.55, 0.60},
+        .changeAnimationMs = 200,
+        .toastTextSize = 16,
+    };
+}
+
+}  // namespace snoopwick

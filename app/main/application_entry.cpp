@@ -1,0 +1,123 @@
+// The application module's entry: prepares what needs the platform before any screen exists (the
+// preference store and the packs folder), creates the service registry and shows SnoopwickApp.
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "app/fonts.h"
+#include "app/registry_access.h"
+#include "application/providers.h"
+#include "engine/application_module.h"
+#include "platform/qt/qt_sound_player.h"
+#include "platform/qt/qt_speech_engine.h"
+#include "platform/qt/qt_task_runner.h"
+#include "platform/qt/settings_preference_store.h"
+#include "platform/std/folder_asset_bundle.h"
+#include "platform/std/local_file_system.h"
+#include "widgets/picture_provider.h"
+
+#if defined(_WIN32)
+#define SNOOPWICK_APP_EXPORT extern "C" __declspec(dllexport)
+#else
+#define SNOOPWICK_APP_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
+
+namespace snoopwick {
+
+namespace {
+
+const QUrl kRootUrl(QStringLiteral("qrc:/Snoopwick/app/SnoopwickApp.qml"));
+
+// The application-support folder joined with "packs"; none when the platform has no such folder.
+std::optional<std::filesystem::path> packsFolder() {
+    const QString support = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (support.isEmpty()) return std::nullopt;
+    return std::filesystem::path(support.toStdU16String()) / "packs";
+}
+
+// Everything the entry made, torn down screens first, then the registry, then the store.
+class GameApplication : public engine::RunningApplication {
+public:
+    std::unique_ptr<SettingsPreferenceStore> preferences;
+    std::unique_ptr<Providers> registry;
+    std::unique_ptr<QQuickItem> root;
+
+    ~GameApplication() override {
+        root.reset();
+        registry.reset();
+        preferences.reset();
+    }
+};
+
+void prepareToolkit(const engine::ApplicationContext& context) {
+    QGuiApplication::setOrganizationName(QStringLiteral("Brambleworks"));
+    QGuiApplication::setApplicationName(QStringLiteral("Snoopwick"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Snoopwick"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The game's own controls stand on QtQuick.Templates (importing a whole style costs start-up
+    // time); anything that Qt Quick Controls makes for them, such as tool tips, takes the plain
+    // style, which the theme can dress.
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    fonts::loadGameFonts(context.assetFolder / "fonts");
+}
+
+std::unique_ptr<QQuickItem> createRoot(QQmlEngine& qml, QQuickWindow& view) {
+    QQmlComponent component(&qml, kRootUrl);
+    QObject* object = component.beginCreate(qml.rootContext());
+    auto* root = qobject_cast<QQuickItem*>(object);
+    if (!root) {
+        std::fprintf(stderr, "The game's screens could not be loaded:\n%s\n",
+                     qPrintable(component.errorString()));
+        delete object;
+        return nullptr;
+    }
+    root->setParentItem(view.contentItem());
+    component.completeCreate();
+    return std::unique_ptr<QQuickItem>(root);
+}
+
+}  // namespace
+
+SNOOPWICK_APP_EXPORT engine::RunningApplication* snoopwick_application_main(
+    const engine::ApplicationContext& context) {
+    prepareToolkit(context);
+
+    auto application = std::make_unique<GameApplication>();
+    application->preferences = SettingsPreferenceStore::open();
+    if (!application->preferences) {
+        std::fprintf(stderr, "The game's settings could not be opened.\n");
+        return nullptr;
+    }
+
+    auto assets = std::make_shared<FolderAssetBundle>(context.assetFolder);
+    PlatformServices platform{assets, std::make_shared<LocalFileSystem>(),
+                              std::make_shared<QtTaskRunner>()};
+    // Made only when the audio service is first asked for, not at start-up.
+    platform.speechEngines = [] { return std::make_unique<QtSpeechEngine>(); };
+    platform.soundPlayers = [](SoundPlayer::ReleaseMode mode) {
+        return std::make_unique<QtSoundPlayer>(mode);
+    };
+    application->registry = std::make_unique<Providers>(
+        std::move(platform), application->preferences.get(), packsFolder());
+
+    // The game's QML module lives in the module's resources (":/Snoopwick/qmldir").
+    context.qml.addImportPath(QStringLiteral("qrc:/"));
+    // The engine takes ownership of the provider.
+    context.qml.addImageProvider(QLatin1String(PictureProvider::kName), new PictureProvider(assets));
+    attachRegistry(context.qml, *application->registry);
+    application->root = createRoot(context.qml, context.view);
+    if (!application->root) return nullptr;
+    return application.release();
+}
+
+}  // namespace snoopwick

@@ -1,0 +1,30 @@
+import QtQuick
+import Snoopwick
+
+// The root of the game: the page background, the navigation that starts at the root flow, and the
+// toast layer above everything.
+FocusScope {
+    id: app
+
+    anchors.fill: parent
+    focus: true
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.pageBackground
+        Behavior on color {
+            ColorAnimation { duration: Theme.changeAnimationMs }
+        }
+    }
+
+    AppNavigation {
+        id: navigation
+        anchors.fill: parent
+        focus: true
+        initialItem: RootGate {}
+    }
+
+    ToastView {
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,86 @@
+#include "app/theme_singleton.h"
+
+#include "app/fonts.h"
+
+namespace snoopwick {
+
+namespace {
+
+QColor colourOf(Argb argb) { return QColor::fromRgba(argb); }
+
+QColor withOpacity(Argb argb, double opacity) {
+    QColor colour = colourOf(argb);
+    colour.setAlphaF(static_cast<float>(opacity));
+    return colour;
+}
+
+}  // namespace
+
+QFont ThemeSingleton::fontOf(const TextStyle& style) const {
+    QFont font(fonts::kText);
+    font.setPixelSize(static_cast<int>(style.pixelSize));
+    font.setWeight(static_cast<QFont::Weight>(style.weight));
+    if (style.letterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing);
+    return font;
+}
+
+ThemeSingleton::ThemeSingleton(QObject* parent) : QObject(parent) {
+    const Theme theme = buildTheme();
+    const ColourRoles& c = theme.colours;
+    navy_ = colourOf(c.navy);
+    coral_ = colourOf(c.coral);
+    teal_ = colourOf(c.teal);
+    cream_ = colourOf(c.cream);
+    errorRed_ = colourOf(c.errorRed);
+    pageBackground_ = colourOf(c.pageBackground);
+    ink_ = colourOf(c.ink);
+    gold_ = colourOf(c.gold);
+    slate_ = colourOf(c.slate);
+    deepNavy_ = colourOf(c.deepNavy);
+    cardEdge_ = colourOf(c.cardEdge);
+    focusViolet_ = colourOf(c.focusViolet);
+
+    fontFamily_ = fonts::kText;
+    emojiFamily_ = fonts::emoji();
+    iconFamily_ = fonts::kIcons;
+
+    const TypeScale& t = theme.type;
+    displaySmall_ = fontOf(t.displaySmall);
+    headlineMedium_ = fontOf(t.headlineMedium);
+    headlineSmall_ = fontOf(t.headlineSmall);
+    titleLarge_ = fontOf(t.titleLarge);
+    titleMedium_ = fontOf(t.titleMedium);
+    bodyLarge_ = fontOf(t.bodyLarge);
+    bodyMedium_ = fontOf(t.bodyMedium);
+    bodySmall_ = fontOf(t.bodySmall);
+    labelLarge_ = fontOf(t.labelLarge);
+    bodyLineHeight_ = t.bodyLarge.lineHeight;
+
+    const ButtonMetrics& filled = theme.filledButton;
+    filledButtonMinWidth_ = filled.minWidth;
+    filledButtonMinHeight_ = filled.minHeight;
+    filledButtonPaddingX_ = filled.horizontalPadding;
+    filledButtonPaddingY_ = filled.verticalPadding;
+    filledButtonLabel_ = fontOf(filled.label);
+    const ButtonMetrics& outlined = theme.outlinedButton;
+    outlinedButtonMinWidth_ = outlined.minWidth;
+    outlinedButtonMinHeight_ = outlined.minHeight;
+    outlinedButtonPaddingX_ = outlined.horizontalPadding;
+    outlinedButtonPaddingY_ = outlined.verticalPadding;
+    outlinedButtonOutline_ = outlined.outlineWidth;
+    outlinedButtonLabel_ = fontOf(outlined.label);
+    buttonRadius_ = filled.cornerRadius;
+
+    cardRadius_ = theme.cardCornerRadius;
+    cardBorder_ = theme.cardBorderWidth;
+    textFieldRadius_ = theme.textFieldCornerRadius;
+    textFieldPadding_ = theme.textFieldPadding;
+    scrollbarThickness_ = theme.scrollbar.thickness;
+    scrollbarRadius_ = theme.scrollbar.cornerRadius;
+    scrollbarTrack_ = withOpacity(c.navy, theme.scrollbar.trackOpacity);
+    scrollbarTrackBorder_ = withOpacity(c.deepNavy, theme.scrollbar.trackBorderOpacity);
+    changeAnimationMs_ = theme.changeAnimationMs;
+    toastFont_ = fontOf({theme.toastTextSize, 400});
+}
+
+}  // namespace snoopwick

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include "core/theme.h"
+
+namespace snoopwick {
+
+// The theme of buildTheme() as QML sees it: `Theme.navy`, `Theme.bodyLarge`, ...
+class ThemeSingleton : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Theme)
+    QML_SINGLETON
+
+    Q_PROPERTY(QColor navy MEMBER navy_ CONSTANT)
+    Q_PROPERTY(QColor coral MEMBER coral_ CONSTANT)
+    Q_PROPERTY(QColor teal MEMBER teal_ CONSTANT)
+    Q_PROPERTY(QColor cream MEMBER cream_ CONSTANT)
+    Q_PROPERTY(QColor errorRed MEMBER errorRed_ CONSTANT)
+    Q_PROPERTY(QColor pageBackground MEMBER pageBackground_ CONSTANT)
+    Q_PROPERTY(QColor ink MEMBER ink_ CONSTANT)
+    Q_PROPERTY(QColor gold MEMBER gold_ CONSTANT)
+    Q_PROPERTY(QColor slate MEMBER slate_ CONSTANT)
+    Q_PROPERTY(QColor deepNavy MEMBER deepNavy_ CONSTANT)
+    Q_PROPERTY(QColor cardEdge MEMBER cardEdge_ CONSTANT)
+    Q_PROPERTY(QColor focusViolet MEMBER focusViolet_ CONSTANT)
+
+    Q_PROPERTY(QString fontFamily MEMBER fontFamily_ CONSTANT)
+    Q_PROPERTY(QString emojiFamily MEMBER emojiFamily_ CONSTANT)
+    Q_PROPERTY(QString iconFamily MEMBER iconFamily_ CONSTANT)
+
+    Q_PROPERTY(QFont displaySmall MEMBER displaySmall_ CONSTANT)
+    Q_PROPERTY(QFont headlineMedium MEMBER headlineMedium_ CONSTANT)
+    Q_PROPERTY(QFont headlineSmall MEMBER headlineSmall_ CONSTANT)
+    Q_PROPERTY(QFont titleLarge MEMBER titleLarge_ CONSTANT)
+    Q_PROPERTY(QFont titleMedium MEMBER titleMedium_ CONSTANT)
+    Q_PROPERTY(QFont bodyLarge MEMBER bodyLarge_ CONSTANT)
+    Q_PROPERTY(QFont bodyMedium MEMBER bodyMedium_ CONSTANT)
+    Q_PROPERTY(QFont bodySmall MEMBER bodySmall_ CONSTANT)
+    Q_PROPERTY(QFont labelLarge MEMBER labelLarge_ CONSTANT)
+    Q_PROPERTY(qreal bodyLineHeight MEMBER bodyLineHeight_ CONSTANT)
+
+    Q_PROPERTY(qreal filledButtonMinWidth MEMBER filledButtonMinWidth_ CONSTANT)
+    Q_PROPERTY(qreal filledButtonMinHeight MEMBER filledButtonMinHeight_ CONSTANT)
+    Q_PROPERTY(qreal filledButtonPaddingX MEMBER filledButtonPaddingX_ CONSTANT)
+    Q_PROPERTY(qreal filledButtonPaddingY MEMBER filledButtonPaddingY_ CONSTANT)
+    Q_PROPERTY(QFont filledButtonLabel MEMBER filledButtonLabel_ CONSTANT)
+    Q_PROPERTY(qreal outlinedButtonMinWidth MEMBER outlinedButtonMinWidth_ CONSTANT)
+    Q_PROPERTY(qreal outlinedButtonMinHeight MEMBER outlinedButtonMinHeight_ CONSTANT)
+    Q_PROPERTY(qreal outlinedButtonPaddingX MEMBER outlinedButtonPaddingX_ CONSTANT)
+    Q_PROPERTY(qreal outlinedButtonPaddingY MEMBER outlinedButtonPaddingY_ CONSTANT)
+    Q_PROPERTY(qreal outlinedButtonOutline MEMBER outlinedButtonOutline_ CONSTANT)
+    Q_PROPERTY(QFont outlinedButtonLabel MEMBER outlinedButtonLabel_ CONSTANT)
+    Q_PROPERTY(qreal buttonRadius MEMBER buttonRadius_ CONSTANT)
+
+    Q_PROPERTY(qreal cardRadius MEMBER cardRadius_ CONSTANT)
+    Q_PROPERTY(qreal cardBorder MEMBER cardBorder_ CONSTANT)
+    Q_PROPERTY(qreal textFieldRadius MEMBER textFieldRadius_ CONSTANT)
+    Q_PROPERTY(qreal textFieldPadding MEMBER textFieldPadding_ CONSTANT)
+    Q_PROPERTY(qreal scrollbarThickness MEMBER scrollbarThickness_ CONSTANT)
+    Q_PROPERTY(qreal scrollbarRadius MEMBER scrollbarRadius_ CONSTANT)
+    Q_PROPERTY(QColor scrollbarTrack MEMBER scrollbarTrack_ CONSTANT)
+    Q_PROPERTY(QColor scrollbarTrackBorder MEMBER scrollbarTrackBorder_ CONSTANT)
+    Q_PROPERTY(int changeAnimationMs MEMBER changeAnimationMs_ CONSTANT)
+    Q_PROPERTY(QFont toastFont MEMBER toastFont_ CONSTANT)
+
+public:
+    explicit ThemeSingleton(QObject* parent = nullptr);
+
+
+private:
+    QFont fontOf(const TextStyle& style) const;
+
+    QColor navy_, coral_, teal_, cream_, errorRed_, pageBackground_, ink_, gold_, slate_,
+        deepNavy_, cardEdge_, focusViolet_;
+    QString fontFamily_, emojiFamily_, iconFamily_;
+    QFont displaySmall_, headlineMedium_, headlineSmall_, titleLarge_, titleMedium_, bodyLarge_,
+        bodyMedium_, bodySmall_, labelLarge_;
+    qreal bodyLineHeight_;
+    qreal filledButtonMinWidth_, filledButtonMinHeight_, filledButtonPaddingX_,
+        filledButtonPaddingY_;
+    QFont filledButtonLabel_;
+    qreal outlinedButtonMinWidth_, outlinedButtonMinHeight_, outlinedButtonPaddingX_,
+        outlinedButtonPaddingY_, outlinedButtonOutline_;
+    QFont outlinedButtonLabel_;
+    qreal buttonRadius_;
+    qreal cardRadius_, cardBorder_, textFieldRadius_, textFieldPadding_;
+    qreal scrollbarThickness_, scrollbarRadius_;
+    QColor scrollbarTrack_, scrollbarTrackBorder_;
+    int changeAnimationMs_;
+    QFont toastFont_;
+};
+
+}  // namespace snoopwick

@@ -1,0 +1,138 @@
+import QtQuick
+import QtQuick.Layouts
+import Snoopwick
+
+// The first-run welcome: logo, title, and a card that asks for an optional nickname.
+FocusScope {
+    id: screen
+
+    // Whose finishWelcome is the screen's onStart.
+    property alias rootGate: welcome.rootGate
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.navy
+    }
+
+    WelcomeViewModel {
+        id: welcome
+    }
+
+    function start() {
+        welcome.start(nickname.text)
+    }
+
+    ScrollPage {
+        anchors.fill: parent
+        contentHeight: Math.max(height, content.implicitHeight + 64)
+
+        ColumnLayout {
+            id: content
+
+            width: Math.min(520, screen.width - 48)
+            x: (screen.width - width) / 2
+            y: Math.max(32, (parent.height - implicitHeight) / 2)
+            spacing: 16
+
+            Item {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 200
+                Layout.preferredHeight: 200
+
+                Image {
+                    anchors.fill: parent
+                    source: welcome.logoSource
+                    sourceSize: Qt.size(200, 200)
+                    Accessible.ignored: true
+                }
+
+                // Rounds the logo's corners (radius 48): a navy frame whose inner edge is the
+                // rounded square, the same navy as the screen behind it.
+                Rectangle {
+                    readonly property real frame: 24
+                    anchors.centerIn: parent
+                    width: parent.width + 2 * frame
+                    height: parent.height + 2 * frame
+                    radius: 48 + frame
+                    color: "transparent"
+                    border.width: frame
+                    border.color: Theme.navy
+                }
+            }
+
+            Text {
+                Layout.fillWidth: true
+                text: "Snoopwick"
+                font: Theme.displaySmall
+                color: "white"
+                horizontalAlignment: Text.AlignHCenter
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            Text {
+                Layout.fillWidth: true
+                text: "Solve silly mysteries. Earn your detective badge."
+                font: Theme.titleMedium
+                color: Theme.gold
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+
+            AppCard {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+
+                ColumnLayout {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    spacing: 14
+
+                    Text {
+                        Layout.fillWidth: true
+                        text: "What should we call you, detective?"
+                        font: Theme.titleMedium
+                        color: Theme.ink
+                        wrapMode: Text.Wrap
+                    }
+
+                    AppTextField {
+                        id: nickname
+                        objectName: "nickname"
+
+                        Layout.fillWidth: true
+                        focus: true
+                        placeholderText: "Nickname (you can skip this)"
+                        maximumLength: welcome.nicknameLimit
+                        Accessible.name: placeholderText
+                        onTextEdited: {
+                            const shown = welcome.nicknameAsTyped(text)
+                            if (shown !== text) {
+                                const cursor = cursorPosition
+                                text = shown
+                                cursorPosition = cursor
+                            }
+                        }
+                        onAccepted: screen.start()
+                    }
+
+                    Text {
+                        Layout.fillWidth: true
+                        text: "Your nickname stays on this device."
+                        font: Theme.bodySmall
+                        color: Theme.slate
+                        wrapMode: Text.Wrap
+                    }
+
+                    KidButton {
+                        Layout.fillWidth: true
+                        text: "Start detective training!"
+                        iconGlyph: Icons.search
+                        color: Theme.coral
+                        pressAction: screen.start
+                    }
+                }
+            }
+        }
+    }
+}

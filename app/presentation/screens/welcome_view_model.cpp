@@ -1,0 +1,45 @@
+#include "screens/welcome_view_model.h"
+
+#include <exception>
+
+#include "app/progress_bindings.h"
+#include "app/registry_access.h"
+#include "support/text.h"
+#include "widgets/picture_provider.h"
+#include "widgets/word_capitals.h"
+
+namespace snoopwick {
+
+WelcomeViewModel::WelcomeViewModel(QObject* parent) : QObject(parent) {}
+
+void WelcomeViewModel::classBegin() {
+    if (Providers* registry = registryOf(this)) setNickname_ = nicknameSetterOf(*registry);
+}
+
+void WelcomeViewModel::setRootGate(RootGateViewModel* gate) {
+    if (rootGate_ == gate) return;
+    rootGate_ = gate;
+    emit rootGateChanged();
+}
+
+bool WelcomeViewModel::start(const QString& nickname) {
+    const std::string typed = nickname.toStdString();
+    if (!text::trim(typed).empty() && setNickname_) {
+        try {
+            setNickname_(typed);
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return rootGate_ && rootGate_->finishWelcome();
+}
+
+QUrl WelcomeViewModel::logoSource() const {
+    return PictureProvider::assetUrl("assets/branding/logo.webp");
+}
+
+QString WelcomeViewModel::nicknameAsTyped(const QString& typed) const {
+    return capitalizeWords(typed);
+}
+
+}  // namespace snoopwick

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Templates as T
+import Snoopwick
+
+// The theme's text field: filled white, outlined and rounded.
+T.TextField {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth, placeholder.implicitWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight, contentHeight + topPadding + bottomPadding,
+                             placeholder.implicitHeight + topPadding + bottomPadding)
+    padding: Theme.textFieldPadding
+    verticalAlignment: TextInput.AlignVCenter
+    selectionColor: Theme.navy
+    selectedTextColor: "white"
+    font: Theme.bodyLarge
+    color: Theme.ink
+    placeholderTextColor: Theme.slate
+    selectByMouse: true
+
+    Text {
+        id: placeholder
+        x: control.leftPadding
+        y: control.topPadding
+        width: control.width - control.leftPadding - control.rightPadding
+        height: control.height - control.topPadding - control.bottomPadding
+        text: control.placeholderText
+        font: control.font
+        color: control.placeholderTextColor
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        visible: control.length === 0 && control.preeditText === ""
+        Accessible.ignored: true
+    }
+
+    background: Rectangle {
+        implicitWidth: 240
+        radius: Theme.textFieldRadius
+        color: "white"
+        border.width: control.activeFocus ? 2 : 1
+        border.color: control.activeFocus ? Theme.navy : Theme.slate
+        FocusRing {
+            target: control
+            controlRadius: Theme.textFieldRadius
+        }
+    }
+}

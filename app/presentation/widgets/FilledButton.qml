@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Templates as T
+import Snoopwick
+
+// The theme's filled button: a coloured block with a white label and an optional icon.
+T.Button {
+    id: control
+
+    property color color: Theme.navy
+    property string iconGlyph
+    property real iconSize: 22
+
+    font: Theme.filledButtonLabel
+    leftPadding: Theme.filledButtonPaddingX
+    rightPadding: Theme.filledButtonPaddingX
+    topPadding: Theme.filledButtonPaddingY
+    bottomPadding: Theme.filledButtonPaddingY
+    implicitWidth: Math.max(Theme.filledButtonMinWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Theme.filledButtonMinHeight, implicitContentHeight + topPadding + bottomPadding)
+    opacity: enabled ? 1 : 0.45
+
+    contentItem: Row {
+        spacing: 10
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.iconGlyph !== ""
+            glyph: control.iconGlyph
+            size: control.iconSize
+            color: "white"
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: control.text
+            font: control.font
+            color: "white"
+        }
+    }
+
+    background: Rectangle {
+        radius: Theme.buttonRadius
+        color: control.down ? Qt.darker(control.color, 1.15)
+                            : control.hovered ? Qt.lighter(control.color, 1.08) : control.color
+        FocusRing {
+            target: control
+            controlRadius: Theme.buttonRadius
+        }
+    }
+}

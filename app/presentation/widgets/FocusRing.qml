@@ -1,0 +1,17 @@
+import QtQuick
+import Snoopwick
+
+// The keyboard focus highlight around a control: shown only while the control has focus from
+// the keyboard (not after a click or tap).
+Rectangle {
+    property Item target: parent
+    property real controlRadius: 16
+
+    anchors.fill: parent
+    anchors.margins: -5
+    radius: controlRadius + 5
+    color: "transparent"
+    border.width: 4
+    border.color: Theme.focusViolet
+    visible: target !== null && target.visualFocus === true
+}

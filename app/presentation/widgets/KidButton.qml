@@ -1,0 +1,19 @@
+import QtQuick
+import Snoopwick
+
+// The big call-to-action button of the child's screens. Without a `pressAction` it is shown
+// disabled and does nothing.
+FilledButton {
+    id: control
+
+    // Run on press; null leaves the button disabled.
+    property var pressAction: null
+
+    color: Theme.coral
+    iconSize: 26
+    enabled: typeof pressAction === "function"
+    implicitWidth: Math.max(160, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(64, implicitContentHeight + topPadding + bottomPadding)
+
+    onClicked: pressAction()
+}

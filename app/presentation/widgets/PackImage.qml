@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Window
+import Snoopwick
+
+// A picture of a case pack, decoded no wider than needed. Deep navy until the first picture is
+// ready, the fallback when it is missing or broken, and the old picture until a new one is ready.
+Item {
+    id: root
+
+    // A pack from the library (std::shared_ptr<const CasePack>).
+    property var pack
+    // Relative to the pack's root, "/"-separated; empty shows the fallback.
+    property string path
+    property int fit: Image.PreserveAspectCrop
+    property string semanticLabel
+    // Physical pixels; 0 follows the window's width.
+    property int decodeWidth: 0
+
+    clip: true
+    Accessible.role: Accessible.Graphic
+    Accessible.name: semanticLabel
+    Accessible.ignored: semanticLabel === ""
+
+    PackImageModel {
+        id: model
+        pack: root.pack
+        path: root.path
+        decodeWidth: root.decodeWidth
+        windowWidth: root.Window.width
+        devicePixelRatio: root.Screen.devicePixelRatio
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.deepNavy
+        visible: model.showsLoadingFill
+    }
+
+    // Qt asks the picture provider for sourceSize × the device pixel ratio.
+    Image {
+        objectName: "picture"
+        anchors.fill: parent
+        visible: !model.showsFallback
+        source: model.shownSource
+        sourceSize.width: model.shownDecodedWidth / root.Screen.devicePixelRatio
+        fillMode: root.fit
+        asynchronous: true
+    }
+
+    Image {
+        visible: false
+        source: model.source
+        sourceSize.width: model.decodedWidth / root.Screen.devicePixelRatio
+        asynchronous: true
+        onStatusChanged: {
+            if (status === Image.Ready)
+                model.pictureReady(source)
+            else if (status === Image.Error)
+                model.pictureFailed(source)
+        }
+    }
+
+    ImageFallback {
+        objectName: "fallback"
+        anchors.fill: parent
+        visible: model.showsFallback
+    }
+}

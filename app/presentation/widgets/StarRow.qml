@@ -1,0 +1,25 @@
+import QtQuick
+import Snoopwick
+
+// Stars earned out of stars possible, read by screen readers as one element.
+Row {
+    id: stars
+
+    property int earned
+    property int total
+    property real size: 24
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: earned + " of " + total + " stars"
+
+    Repeater {
+        model: Math.max(0, stars.total)
+        Icon {
+            readonly property bool filled: index < stars.earned
+            glyph: filled ? Icons.star : Icons.starBorder
+            size: stars.size
+            color: filled ? Theme.gold : Theme.slate
+            opacity: filled ? 1 : 0.5
+        }
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QQuickImageProvider>
+#include <QUrl>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/asset_bundle.h"
+
+namespace snoopwick {
+
+// Serves the game's pictures to QML ("image://picture/..."), from the asset bundle or from files
+// of installed packs, decoded no larger than the size that the Image asks for. An asynchronous
+// Image (every pack picture) loads on Qt's image threads; a synchronous one (the small logo) is
+// ready for the first frame.
+class PictureProvider : public QQuickImageProvider {
+public:
+    static constexpr const char* kName = "picture";
+
+    explicit PictureProvider(std::shared_ptr<const AssetBundle> assets);
+
+    static QUrl assetUrl(const std::string& key);
+    static QUrl fileUrl(const std::filesystem::path& file);
+
+    // A null image (the Image's error state) when the picture is missing or broken.
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+private:
+    QByteArray bytesOf(const QString& id) const;
+
+    std::shared_ptr<const AssetBundle> assets_;
+};
+
+}  // namespace snoopwick

@@ -1,0 +1,112 @@
+// Measures, for each program given, the time from starting the process to its first frame on
+// screen: the first drawing (an X damage event) in a window that it maps. The programs run in
+// turn, `runs` times each, every time with a fresh home folder so that each start is a first
+// start. Prints every run and the median of each program, in milliseconds.
+//
+//   first_frame_harness <runs> <program> [<program> ...]      (needs an X display: Xvfb)
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+pid_t start(const std::string& program, const std::string& home) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("HOME", home.c_str(), 1);
+        unsetenv("XDG_CONFIG_HOME");
+        unsetenv("XDG_DATA_HOME");
+        unsetenv("XDG_CACHE_HOME");
+        freopen("/dev/null", "w", stderr);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+// Milliseconds from the start of `program` to the first damage of a window that it mapped; a
+// negative value when nothing was drawn within 20 seconds.
+double timeToFirstFrame(Display* display, int damageEvent, const std::string& program) {
+    char folder[] = "/tmp/first-frame-XXXXXX";
+    const std::string home = mkdtemp(folder);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, True);  // forget events of earlier runs
+
+    const auto begin = Clock::now();
+    const pid_t pid = start(program, home);
+    std::set<Window> mapped;
+    std::vector<Damage> damages;
+    double elapsed = -1;
+    while (Clock::now() - begin < std::chrono::seconds(20) && elapsed < 0) {
+        if (!XPending(display)) {
+            usleep(200);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == CreateNotify) {
+            damages.push_back(XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty));
+        } else if (event.type == MapNotify) {
+            mapped.insert(event.xmap.window);
+        } else if (event.type == damageEvent + XDamageNotify) {
+            const auto* damage = reinterpret_cast<XDamageNotifyEvent*>(&event);
+            if (mapped.count(damage->drawable))
+                elapsed = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+        }
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    XSync(display, True);
+    std::filesystem::remove_all(home);
+    return elapsed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <runs> <program> [<program> ...]\n", argv[0]);
+        return 2;
+    }
+    const int runs = std::atoi(argv[1]);
+    const std::vector<std::string> programs(argv + 2, argv + argc);
+    Display* display = XOpenDisplay(nullptr);
+    int damageEvent = 0, damageError = 0;
+    if (!display || !XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "needs an X display with the DAMAGE extension\n");
+        return 2;
+    }
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });  // windows come and go
+
+    std::vector<std::vector<double>> times(programs.size());
+    for (int run = 0; run < runs; ++run) {
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            const double ms = timeToFirstFrame(display, damageEvent, programs[i]);
+            std::printf("run %d  %-40s %8.1f ms\n", run + 1,
+                        std::filesystem::path(programs[i]).filename().c_str(), ms);
+            if (ms >= 0) times[i].push_back(ms);
+        }
+    }
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        auto& t = times[i];
+        if (t.empty()) continue;
+        std::sort(t.begin(), t.end());
+        std::printf("median %-40s %8.1f ms  (%zu runs)\n",
+                    std::filesystem::path(programs[i]).filename().c_str(), t[t.size() / 2], t.size());
+    }
+    XCloseDisplay(display);
+}

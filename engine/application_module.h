@@ -1,0 +1,34 @@
+#pragma once
+// The contract between the engine and the application module that it loads.
+//
+// The module is a shared library exporting one C function named by kApplicationEntryName. The
+// engine calls it once the view exists; it builds the application inside the view and returns an
+// object that owns everything it made. The engine destroys that object before the view.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class QQmlEngine;
+class QQuickWindow;
+
+namespace snoopwick::engine {
+
+struct ApplicationContext {
+    QQmlEngine& qml;
+    QQuickWindow& view;
+    std::filesystem::path assetFolder;
+    std::vector<std::string> arguments;
+};
+
+class RunningApplication {
+public:
+    virtual ~RunningApplication() = default;
+};
+
+// Returns null when the application cannot start; nothing is shown then.
+using ApplicationEntry = RunningApplication* (*)(const ApplicationContext& context);
+
+inline constexpr const char* kApplicationEntryName = "snoopwick_application_main";
+
+}  // namespace snoopwick::engine

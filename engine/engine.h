@@ -1,0 +1,86 @@
+#pragma once
+// The engine: the small layer over Qt Quick that a host program drives.
+//
+// A host builds a Project, creates an Engine from it, creates a ViewController of its window's
+// size (which starts the application module in the view), places the view's native window, and
+// shows its own window from the first-frame callback so that the player never sees a blank
+// window. Destroying the ViewController shuts the application and the engine down.
+//
+// Nothing here is tied to one operating system: the Linux host shows the view itself as its
+// top-level window, the Windows host embeds the native window in a window of its own. Every call
+// is made on the thread that created the engine (the host's main thread).
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWindow;
+
+namespace snoopwick::engine {
+
+// What the engine runs. Paths are usually inside the "data" folder beside the executable.
+struct Project {
+    std::filesystem::path assetFolder;        // pictures, sounds, fonts and the built-in content
+    std::filesystem::path icuDataPath;        // unused: Qt brings its own Unicode data
+    std::filesystem::path applicationModule;  // the application module library
+    std::vector<std::string> arguments;       // command-line arguments, without the program
+
+    // The standard layout: everything in "data" beside the executable.
+    static Project besideExecutable(const std::filesystem::path& executableFolder,
+                                    std::vector<std::string> arguments);
+};
+
+// A native window handle: an HWND on Windows, an X11 window id on Linux.
+using NativeWindow = std::uintptr_t;
+
+class Engine {
+public:
+    // Starts the toolkit (once per process) and loads the application module; null when the
+    // module cannot be loaded or has no entry.
+    static std::unique_ptr<Engine> create(const Project& project);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Runs the toolkit's event loop until the last window closes (for hosts without a loop of
+    // their own); returns the exit code.
+    int runEventLoop();
+
+    struct State;
+
+private:
+    explicit Engine(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
+    friend class ViewController;
+};
+
+class ViewController {
+public:
+    // Creates the view of `width` × `height` logical pixels and runs the application module's
+    // entry in it. The view starts hidden. Null when the view or the application cannot start.
+    static std::unique_ptr<ViewController> create(int width, int height, Engine& engine);
+    // Shuts the application down, then the view.
+    ~ViewController();
+    ViewController(const ViewController&) = delete;
+    ViewController& operator=(const ViewController&) = delete;
+
+    // The view as a toolkit window (for a host that shows it as its top-level window).
+    QWindow& window();
+    NativeWindow nativeWindow();
+
+    // Calls `callback` once, on the host's thread, after the next frame reached the screen.
+    void setNextFrameCallback(std::function<void()> callback);
+    // Asks for a frame even if nothing changed, so that a hidden view produces its first one.
+    void forceRedraw();
+
+    struct State;
+
+private:
+    explicit ViewController(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace snoopwick::engine

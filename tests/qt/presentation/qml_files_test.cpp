@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "support/qml_harness.h"
+#include "support/qt_wait.h"
+
+namespace snoopwick {
+
+namespace {
+
+// Every type that the module's qmldir lists as a QML file, singletons excepted.
+QStringList qmlTypesOfTheModule() {
+    QFile qmldir(QStringLiteral(":/Snoopwick/qmldir"));
+    if (!qmldir.open(QIODevice::ReadOnly)) return {};
+    QStringList types;
+    const QRegularExpression line(QStringLiteral(R"(^(\w+) [\d.]+ \S+\.qml$)"));
+    for (const QByteArray& text : qmldir.readAll().split('\n')) {
+        const auto match = line.match(QString::fromUtf8(text).trimmed());
+        if (match.hasMatch()) types << match.captured(1);
+    }
+    return types;
+}
+
+}  // namespace
+
+TEST(QmlFiles, EveryFileLoadsAndDrawsWithoutAWarning) {
+    const QStringList types = qmlTypesOfTheModule();
+    ASSERT_GE(types.size(), 20) << "the module's qmldir was not found";
+    for (const QString& type : types) {
+        testing::QmlHarness harness;
+        QQuickItem* item = harness.create(type);
+        EXPECT_NE(item, nullptr) << type.toStdString();
+        // Let pictures load and a frame draw, where late warnings show up.
+        testing::waitUntil([] { return false; }, std::chrono::milliseconds(50));
+        EXPECT_TRUE(harness.warnings().isEmpty())
+            << type.toStdString() << ": " << harness.warnings().join('\n').toStdString();
+    }
+}
+
+}  // namespace snoopwick

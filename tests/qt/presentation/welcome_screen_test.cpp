@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <QQmlProperty>
+
+#include "support/qml_harness.h"
+#include "support/qt_wait.h"
+
+namespace snoopwick {
+
+namespace {
+
+QQuickItem* shownScreen(QQuickItem* gate) {
+    for (QQuickItem* child : gate->childItems())
+        if (child->inherits("QQuickLoader")) return QQmlProperty::read(child, "item").value<QQuickItem*>();
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(WelcomeScreen, TakesTwentyCharactersAtMostAndEnterLeadsToTheBoardForGood) {
+    testing::QmlHarness harness;
+    QQuickItem* gate = harness.create(QStringLiteral("RootGate"));
+    ASSERT_NE(gate, nullptr);
+    QQuickItem* welcome = shownScreen(gate);
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(QByteArray(welcome->metaObject()->className()).startsWith("WelcomeScreen"));
+
+    QQuickItem* field = testing::findItem(welcome, QStringLiteral("nickname"));
+    ASSERT_NE(field, nullptr);
+    field->forceActiveFocus();
+    harness.type(QStringLiteral("abcdefghij klmnopqrstuvwxyz"));
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("Abcdefghij Klmnopqrs"));
+
+    harness.type({}, Qt::Key_Return);
+    QQuickItem* board = shownScreen(gate);
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(QByteArray(board->metaObject()->className()).startsWith("CaseBoardScreen"));
+    EXPECT_EQ(harness.preferences().getBool("onboarded"), true);
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
+}
+
+TEST(WelcomeScreen, AFailedWriteLeavesTheScreenAsItWas) {
+    testing::QmlHarness harness;
+    harness.preferences().failWrites = true;
+    QQuickItem* gate = harness.create(QStringLiteral("RootGate"));
+    QQuickItem* welcome = shownScreen(gate);
+    QQuickItem* field = testing::findItem(welcome, QStringLiteral("nickname"));
+    field->forceActiveFocus();
+    harness.type(QStringLiteral("sam"), Qt::Key_Return);
+    EXPECT_EQ(shownScreen(gate), welcome);
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("Sam"));
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
+}
+
+}  // namespace snoopwick
