@@ -21,9 +21,11 @@
 #include "platform/qt/qt_sound_player.h"
 #include "platform/qt/qt_speech_engine.h"
 #include "platform/qt/qt_task_runner.h"
-#include "platform/qt/settings_preference_store.h"
+#include "platform/qt/qt_preference_store.h"
+#include "platform/qt/qt_secure_random.h"
 #include "platform/std/folder_asset_bundle.h"
 #include "platform/std/local_file_system.h"
+#include "platform/std/system_clock.h"
 #include "widgets/picture_provider.h"
 
 #if defined(_WIN32)
@@ -48,7 +50,7 @@ std::optional<std::filesystem::path> packsFolder() {
 // Everything the entry made, torn down screens first, then the registry, then the store.
 class GameApplication : public engine::RunningApplication {
 public:
-    std::unique_ptr<SettingsPreferenceStore> preferences;
+    std::unique_ptr<QtPreferenceStore> preferences;
     std::unique_ptr<Providers> registry;
     std::unique_ptr<QQuickItem> root;
 
@@ -93,11 +95,7 @@ SNOOPWICK_APP_EXPORT engine::RunningApplication* snoopwick_application_main(
     prepareToolkit(context);
 
     auto application = std::make_unique<GameApplication>();
-    application->preferences = SettingsPreferenceStore::open();
-    if (!application->preferences) {
-        std::fprintf(stderr, "The game's settings could not be opened.\n");
-        return nullptr;
-    }
+    application->preferences = std::make_unique<QtPreferenceStore>();
 
     auto assets = std::make_shared<FolderAssetBundle>(context.assetFolder);
     PlatformServices platform{assets, std::make_shared<LocalFileSystem>(),
@@ -107,6 +105,8 @@ SNOOPWICK_APP_EXPORT engine::RunningApplication* snoopwick_application_main(
     platform.soundPlayers = [](SoundPlayer::ReleaseMode mode) {
         return std::make_unique<QtSoundPlayer>(mode);
     };
+    platform.clock = std::make_shared<SystemClock>();
+    platform.secureRandom = std::make_shared<QtSecureRandom>();
     application->registry = std::make_unique<Providers>(
         std::move(platform), application->preferences.get(), packsFolder());
 

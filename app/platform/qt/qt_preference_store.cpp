@@ -18,13 +18,9 @@ QtPreferenceStore::~QtPreferenceStore() = default;
 
 std::unique_ptr<QSettings> QtPreferenceStore::open() const {
     if (!iniFile_.isEmpty()) return std::make_unique<QSettings>(iniFile_, QSettings::IniFormat);
-#ifdef Q_OS_WIN
-    constexpr auto format = QSettings::NativeFormat;
-#else
-    constexpr auto format = QSettings::IniFormat;
-#endif
-    return std::make_unique<QSettings>(format, QSettings::UserScope, QStringLiteral("Brambleworks"),
-                                       QStringLiteral("Snoopwick"));
+    // The registry on Windows; an ini-style file (~/.config/Brambleworks/Snoopwick.conf) elsewhere.
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("Brambleworks"), QStringLiteral("Snoopwick"));
 }
 
 std::optional<std::string> QtPreferenceStore::getString(std::string_view key) const {

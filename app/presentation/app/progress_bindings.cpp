@@ -2,16 +2,13 @@
 
 namespace snoopwick {
 
-// Until the registry holds the progress repository and controller, the flag is read and written
-// under the repository's own key, and a nickname is not kept. These two functions are the only
-// place that changes when they arrive.
 RootGateViewModel::OnboardedFlag onboardedFlagOf(Providers& registry) {
-    return {[&registry] { return registry.preferences().getBool("onboarded").value_or(false); },
-            [&registry] { registry.preferences().setBool("onboarded", true); }};
+    return {[&registry] { return registry.progressRepository().onboarded(); },
+            [&registry] { registry.progressRepository().setOnboarded(); }};
 }
 
-WelcomeViewModel::NicknameSetter nicknameSetterOf(Providers&) {
-    return [](const std::string&) {};
+WelcomeViewModel::NicknameSetter nicknameSetterOf(Providers& registry) {
+    return [&registry](const std::string& nickname) { registry.progress().setNickname(nickname); };
 }
 
 }  // namespace snoopwick
