@@ -10,6 +10,10 @@ namespace snoopwick::text {
 // Number of UTF-16 code units that the UTF-8 text occupies (code points above U+FFFF count two).
 std::size_t utf16Length(std::string_view utf8);
 
+// The longest start of the text that fits in `maxUnits` UTF-16 code units. A character that
+// would be cut in half (a surrogate pair at the limit) is left out whole.
+std::string truncateUtf16(std::string_view utf8, std::size_t maxUnits);
+
 // The UTF-16 code units of the UTF-8 text (invalid bytes stand for themselves, as in utf16Length).
 std::u16string toUtf16(std::string_view utf8);
 
@@ -24,6 +28,15 @@ bool lessUtf16(std::string_view a, std::string_view b);
 
 // Decimal number with at least `width` digits, padded with leading zeros ("7", 3 -> "007").
 std::string zeroPadded(long long value, int width);
+
+// The code points of UTF-8 text; an invalid byte stands for itself (as U+0080-U+00FF).
+std::u32string toCodePoints(std::string_view utf8);
+
+// UTF-8 text from code points.
+std::string fromCodePoints(std::u32string_view codePoints);
+
+// Unicode White_Space, and U+FEFF.
+bool isWhiteSpace(char32_t c);
 
 // ASCII lower-case copy; other bytes are kept.
 std::string asciiLower(std::string_view text);
