@@ -18,10 +18,12 @@
 #include "app/registry_access.h"
 #include "application/providers.h"
 #include "engine/application_module.h"
+#include "platform/qt/qt_secure_random.h"
 #include "platform/qt/qt_task_runner.h"
 #include "platform/qt/settings_preference_store.h"
 #include "platform/std/folder_asset_bundle.h"
 #include "platform/std/local_file_system.h"
+#include "platform/std/system_clock.h"
 #include "widgets/picture_provider.h"
 
 #if defined(_WIN32)
@@ -100,6 +102,8 @@ SNOOPWICK_APP_EXPORT engine::RunningApplication* snoopwick_application_main(
     auto assets = std::make_shared<FolderAssetBundle>(context.assetFolder);
     PlatformServices platform{assets, std::make_shared<LocalFileSystem>(),
                               std::make_shared<QtTaskRunner>()};
+    platform.clock = std::make_shared<SystemClock>();
+    platform.secureRandom = std::make_shared<QtSecureRandom>();
     application->registry = std::make_unique<Providers>(
         std::move(platform), application->preferences.get(), packsFolder());
 
