@@ -7,4 +7,5 @@ QtObject {
     readonly property string volumeUp: "\ue050"
     readonly property string star: "\ue838"
     readonly property string starBorder: "\ue83a"
+    readonly property string lock: "\ue897"
 }

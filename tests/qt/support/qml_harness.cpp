@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "app/registry_access.h"
+#include "platform/qt/qt_secure_random.h"
 #include "platform/qt/qt_task_runner.h"
 #include "platform/std/folder_asset_bundle.h"
 #include "platform/std/local_file_system.h"
+#include "platform/std/system_clock.h"
 #include "widgets/picture_provider.h"
 
 namespace snoopwick::testing {
@@ -30,9 +32,10 @@ QmlHarness::QmlHarness() {
     current = this;
     previousHandler_ = qInstallMessageHandler(&QmlHarness::collect);
     auto assets = std::make_shared<FolderAssetBundle>(SNOOPWICK_SOURCE_DIR);
-    registry_ = std::make_unique<Providers>(
-        PlatformServices{assets, std::make_shared<LocalFileSystem>(), std::make_shared<QtTaskRunner>()},
-        &preferences_, std::nullopt);
+    PlatformServices platform{assets, std::make_shared<LocalFileSystem>(), std::make_shared<QtTaskRunner>()};
+    platform.clock = std::make_shared<SystemClock>();
+    platform.secureRandom = std::make_shared<QtSecureRandom>();
+    registry_ = std::make_unique<Providers>(std::move(platform), &preferences_, std::nullopt);
     engine_.addImportPath(QStringLiteral("qrc:/"));
     engine_.addImageProvider(QLatin1String(PictureProvider::kName), new PictureProvider(assets));
     attachRegistry(engine_, *registry_);

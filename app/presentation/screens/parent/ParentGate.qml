@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Templates as T
+import Snoopwick
+
+// The grown-up gate. showParentGate(onAnswer) opens it as a modal dialog; onAnswer(true) follows
+// when a grown-up passed it, onAnswer(false) when it was cancelled or dismissed.
+Item {
+    id: gate
+
+    property var _onAnswer: null
+    property bool _passed: false
+
+    function showParentGate(onAnswer) {
+        _onAnswer = onAnswer
+        _passed = false
+        answer.text = ""
+        model.open()
+        dialog.open()
+    }
+
+    function _submit() {
+        if (model.submit(answer.text)) {
+            _passed = true
+            dialog.close()
+        } else {
+            answer.text = ""
+        }
+    }
+
+    ParentGateViewModel { id: model }
+
+    T.Popup {
+        id: dialog
+
+        anchors.centerIn: parent
+        modal: true
+        padding: 24
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        implicitHeight: implicitContentHeight + topPadding + bottomPadding
+
+        onOpened: answer.forceActiveFocus()
+        onClosed: {
+            model.close()
+            const onAnswer = gate._onAnswer
+            gate._onAnswer = null
+            if (onAnswer) onAnswer(gate._passed)
+        }
+
+        T.Overlay.modal: Rectangle { color: "#80000000" }
+
+        background: Rectangle {
+            radius: Theme.cardRadius
+            color: "white"
+        }
+
+        contentItem: Column {
+            width: Math.min(420, gate.width - 96)
+            spacing: 16
+
+            Row {
+                spacing: 10
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    glyph: Icons.lock
+                    size: 28
+                    color: Theme.navy
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Grown-ups only"
+                    font: Theme.titleLarge
+                    color: Theme.ink
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+            }
+
+            Text {
+                width: parent.width
+                visible: model.locked
+                text: model.lockMessage
+                font: Theme.bodyLarge
+                color: Theme.ink
+                wrapMode: Text.Wrap
+            }
+
+            Column {
+                width: parent.width
+                spacing: 12
+                visible: !model.locked
+                // The field comes back with the focus when a lock ends.
+                onVisibleChanged: if (visible && dialog.opened) answer.forceActiveFocus()
+
+                Text {
+                    width: parent.width
+                    text: "Type this number using digits:"
+                    font: Theme.bodyLarge
+                    color: Theme.ink
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    objectName: "gate-prompt"
+                    width: parent.width
+                    text: model.words
+                    font: Theme.headlineMedium
+                    color: Theme.navy
+                    wrapMode: Text.Wrap
+                }
+                AppTextField {
+                    id: answer
+                    objectName: "gate-input"
+                    width: parent.width
+                    placeholderText: "Number"
+                    maximumLength: model.answerLimit
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                    Accessible.name: "Number"
+                    onAccepted: gate._submit()
+                }
+                Text {
+                    width: parent.width
+                    visible: model.errorText !== ""
+                    text: model.errorText
+                    font: Theme.bodyMedium
+                    color: Theme.errorRed
+                    wrapMode: Text.Wrap
+                }
+            }
+
+            Row {
+                anchors.right: parent.right
+                spacing: 12
+                OutlinedButton {
+                    text: "Cancel"
+                    onClicked: dialog.close()
+                }
+                FilledButton {
+                    objectName: "gate-submit"
+                    text: "Continue"
+                    enabled: !model.locked
+                    onClicked: gate._submit()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,73 @@
+#include "screens/parent/parent_gate_view_model.h"
+
+#include <chrono>
+
+#include "app/registry_access.h"
+
+namespace snoopwick {
+
+ParentGateViewModel::ParentGateViewModel(QObject* parent) : QObject(parent) {
+    tick_.setInterval(std::chrono::seconds(1));
+    connect(&tick_, &QTimer::timeout, this, &ParentGateViewModel::tick);
+}
+
+void ParentGateViewModel::classBegin() {
+    if (Providers* registry = registryOf(this)) {
+        setServices(registry->clock(), registry->secureRandom(), registry->adultGateLimiter());
+    }
+}
+
+void ParentGateViewModel::setServices(const Clock& clock, SecureRandom& random,
+                                      AdultGateLimiter& limiter) {
+    clock_ = &clock;
+    random_ = &random;
+    limiter_ = &limiter;
+}
+
+QString ParentGateViewModel::words() const {
+    return QString::fromStdString(challenge_.words);
+}
+
+bool ParentGateViewModel::locked() const {
+    return limiter_ && limiter_->isLocked(clock_->now());
+}
+
+QString ParentGateViewModel::lockMessage() const {
+    if (!locked()) return {};
+    // Rounded up, so that the countdown starts at 30 when the lock begins and ends at 1.
+    const auto left = std::chrono::ceil<std::chrono::seconds>(limiter_->remaining(clock_->now()));
+    return QStringLiteral("Too many tries. Please wait %1 seconds.").arg(left.count());
+}
+
+void ParentGateViewModel::open() {
+    if (!limiter_) return;
+    challenge_ = AdultGateChallenge::random(*random_);
+    errorText_.clear();
+    if (locked()) tick_.start();
+    emit changed();
+}
+
+bool ParentGateViewModel::submit(const QString& typed) {
+    if (!limiter_ || locked()) return false;
+    if (challenge_.check(typed.toStdString())) {
+        limiter_->recordSuccess();
+        return true;
+    }
+    limiter_->recordMiss(clock_->now());
+    errorText_ = QStringLiteral("That is not right. Please try again.");
+    challenge_ = AdultGateChallenge::random(*random_);
+    if (locked()) tick_.start();
+    emit changed();
+    return false;
+}
+
+void ParentGateViewModel::close() {
+    tick_.stop();
+}
+
+void ParentGateViewModel::tick() {
+    if (!locked()) tick_.stop();
+    emit changed();
+}
+
+}  // namespace snoopwick
