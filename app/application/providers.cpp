@@ -12,6 +12,7 @@ Providers::Providers(PlatformServices platform, PreferenceStore* preferences,
 Providers::~Providers() {
     // Let running work end before the services it uses go (the registry holds the only runner).
     platform_.tasks.reset();
+    if (audioService_) audioService_->dispose();
 }
 
 PreferenceStore& Providers::preferences() {
@@ -27,7 +28,11 @@ ContentRepository& Providers::contentRepository() {
 
 LibraryController& Providers::library() {
     if (!library_) {
-        library_ = std::make_unique<LibraryController>(contentRepository(), nullptr, *platform_.tasks);
+        library_ = std::make_unique<LibraryController>(
+            contentRepository(), nullptr, *platform_.tasks,
+            [this](std::shared_ptr<const CasePack> builtIn) {
+                audioService().setFallbackPack(std::move(builtIn));
+            });
         library_->build();
     }
     return *library_;
@@ -36,6 +41,14 @@ LibraryController& Providers::library() {
 PlayablePacks& Providers::playablePacks() {
     if (!playablePacks_) playablePacks_ = std::make_unique<PlayablePacks>(library());
     return *playablePacks_;
+}
+
+AudioService& Providers::audioService() {
+    if (!audioService_) {
+        audioService_ = std::make_unique<AudioService>(*platform_.assets, platform_.speechEngines,
+                                                       platform_.soundPlayers);
+    }
+    return *audioService_;
 }
 
 }  // namespace snoopwick

@@ -9,7 +9,10 @@
 #include "platform/asset_bundle.h"
 #include "platform/file_system.h"
 #include "platform/preference_store.h"
+#include "platform/sound_player.h"
+#include "platform/speech_engine.h"
 #include "platform/task_runner.h"
+#include "services/audio_service.h"
 
 namespace snoopwick {
 
@@ -19,6 +22,9 @@ struct PlatformServices {
     std::shared_ptr<const AssetBundle> assets;
     std::shared_ptr<FileSystem> files;
     std::shared_ptr<TaskRunner> tasks;
+    // Left empty, speech or sound stays silent.
+    SpeechEngineFactory speechEngines = {};
+    SoundPlayerFactory soundPlayers = {};
 };
 
 // The one registry of shared services. Each entry is made the first time it is asked for and
@@ -39,12 +45,15 @@ public:
     // Starts building the library the first time it is asked for.
     LibraryController& library();
     PlayablePacks& playablePacks();
+    // Made with sounds, music and narration on; disposed when the registry is destroyed.
+    AudioService& audioService();
 
 private:
     PlatformServices platform_;
     PreferenceStore* preferences_;
     std::optional<std::filesystem::path> packsRoot_;
 
+    std::unique_ptr<AudioService> audioService_;
     std::unique_ptr<ContentRepository> contentRepository_;
     std::unique_ptr<LibraryController> library_;
     std::unique_ptr<PlayablePacks> playablePacks_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +19,11 @@ public:
     // The asset's bytes; throws AssetNotFound when there is no such asset.
     virtual std::string load(const std::string& key) const = 0;
     virtual bool contains(const std::string& key) const = 0;
+    // The asset as a file on this machine, for facilities that only read files (sound players);
+    // none when there is no such asset or the bundle does not keep its assets as files.
+    virtual std::optional<std::filesystem::path> localPath(const std::string& /*key*/) const {
+        return std::nullopt;
+    }
 };
 
 }  // namespace snoopwick

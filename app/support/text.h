@@ -25,6 +25,15 @@ bool lessUtf16(std::string_view a, std::string_view b);
 // Decimal number with at least `width` digits, padded with leading zeros ("7", 3 -> "007").
 std::string zeroPadded(long long value, int width);
 
+// The code points of UTF-8 text; an invalid byte stands for itself (as U+0080-U+00FF).
+std::u32string toCodePoints(std::string_view utf8);
+
+// UTF-8 text from code points.
+std::string fromCodePoints(std::u32string_view codePoints);
+
+// Unicode White_Space, and U+FEFF.
+bool isWhiteSpace(char32_t c);
+
 // ASCII lower-case copy; other bytes are kept.
 std::string asciiLower(std::string_view text);
 

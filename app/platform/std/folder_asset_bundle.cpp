@@ -23,4 +23,9 @@ bool FolderAssetBundle::contains(const std::string& key) const {
     return std::filesystem::is_regular_file(pathOf(key), error);
 }
 
+std::optional<std::filesystem::path> FolderAssetBundle::localPath(const std::string& key) const {
+    if (!contains(key)) return std::nullopt;
+    return pathOf(key);
+}
+
 }  // namespace snoopwick

@@ -13,6 +13,7 @@ public:
 
     std::string load(const std::string& key) const override;
     bool contains(const std::string& key) const override;
+    std::optional<std::filesystem::path> localPath(const std::string& key) const override;
 
     const std::filesystem::path& root() const { return root_; }
 

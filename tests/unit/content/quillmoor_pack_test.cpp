@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+
+#include "data/content_repository.h"
+#include "domain/models/challenge_level.h"
+#include "domain/puzzles/puzzle_kind.h"
+#include "platform/std/folder_asset_bundle.h"
+#include "platform/std/local_file_system.h"
+
+// The pack that ships with the game is the whole game for most children. These tests hold it to
+// the rules that its files alone cannot show: every picture and sound it names is there, every
+// puzzle earns a clue and gets the kind it is written for, and it grows harder from case to case.
+namespace snoopwick {
+namespace {
+
+// The kind that each puzzle of the pack is written for, in case and puzzle order. Type texts are
+// free text mapped by keywords in a fixed order, so a small edit can land on another kind (a
+// keyword of an earlier row) or on the hash fallback; every text is pinned here.
+struct IntendedKind {
+    const char* caseId;
+    const char* type;
+    PuzzleKind kind;
+};
+
+constexpr IntendedKind kIntendedKinds[] = {
+    {"missing-museum-crown", "hidden object", PuzzleKind::hiddenObject},
+    {"park-picnic-puzzle", "garden path", PuzzleKind::maze},
+    {"park-picnic-puzzle", "count the sandwiches", PuzzleKind::counting},
+    {"library-sock-mystery", "spot the difference", PuzzleKind::spotDifference},
+    {"library-sock-mystery", "logic", PuzzleKind::logic},
+    {"jingling-shop-bell", "paw footprint match", PuzzleKind::matching},
+    {"jingling-shop-bell", "letter scramble", PuzzleKind::word},
+    {"doughnut-mix-up", "number lock", PuzzleKind::sequence},
+    {"doughnut-mix-up", "doughnut count", PuzzleKind::counting},
+    {"doughnut-mix-up", "delivery route", PuzzleKind::maze},
+    {"classroom-hamster-hunt", "sort the classroom things", PuzzleKind::sorting},
+    {"classroom-hamster-hunt", "music memory", PuzzleKind::memory},
+    {"classroom-hamster-hunt", "find the sunflower seeds", PuzzleKind::hiddenObject},
+    {"thirteen-bongs", "bell rhythm", PuzzleKind::sequence},
+    {"thirteen-bongs", "sound match", PuzzleKind::matching},
+    {"thirteen-bongs", "compare the tower photos", PuzzleKind::spotDifference},
+    {"runaway-toy-boats", "boat route", PuzzleKind::maze},
+    {"runaway-toy-boats", "pond photo difference", PuzzleKind::spotDifference},
+    {"runaway-toy-boats", "count the ducklings", PuzzleKind::counting},
+    {"runaway-toy-boats", "group the pond things", PuzzleKind::sorting},
+    {"snowman-missing-nose", "hidden carrots", PuzzleKind::hiddenObject},
+    {"snowman-missing-nose", "spell the secret word", PuzzleKind::word},
+    {"snowman-missing-nose", "suspect lineup", PuzzleKind::logic},
+    {"snowman-missing-nose", "hoofprint pattern", PuzzleKind::sequence},
+    {"dinosaur-missing-bone", "memory cards", PuzzleKind::memory},
+    {"dinosaur-missing-bone", "deduction", PuzzleKind::logic},
+    {"dinosaur-missing-bone", "word scramble", PuzzleKind::word},
+    {"dinosaur-missing-bone", "treasure map", PuzzleKind::maze},
+};
+
+class QuillmoorPack : public ::testing::Test {
+protected:
+    bool shipped(const std::string& relativePath) const { return assets.contains(pack.root + "/" + relativePath); }
+
+    FolderAssetBundle assets{SNOOPWICK_SOURCE_DIR};
+    LocalFileSystem files;
+    CasePack pack = ContentRepository(assets, files).loadBundled();
+};
+
+TEST_F(QuillmoorPack, EveryPuzzleTypeGivesTheKindItIsWrittenFor) {
+    std::size_t row = 0;
+    std::map<PuzzleKind, int> puzzlesOfKind;
+    for (const MysteryCase& mysteryCase : pack.cases) {
+        for (const PuzzleSpec& puzzle : mysteryCase.puzzles) {
+            ASSERT_LT(row, std::size(kIntendedKinds)) << "no intended kind for a puzzle of " << mysteryCase.caseId;
+            const IntendedKind& intended = kIntendedKinds[row++];
+            EXPECT_EQ(mysteryCase.caseId, intended.caseId);
+            EXPECT_EQ(puzzle.type, intended.type) << mysteryCase.caseId;
+            EXPECT_EQ(nameOf(puzzleKindFromType(puzzle.type)), nameOf(intended.kind)) << puzzle.type;
+            ++puzzlesOfKind[intended.kind];
+        }
+    }
+    EXPECT_EQ(row, std::size(kIntendedKinds)) << "intended kinds left over: the pack has fewer puzzles";
+    // Every kind of puzzle is played at least twice in the pack.
+    for (const PuzzleKind kind : kPuzzleKinds) EXPECT_GE(puzzlesOfKind[kind], 2) << nameOf(kind);
+}
+
+TEST_F(QuillmoorPack, ShipsEveryPictureAndSoundItNames) {
+    EXPECT_TRUE(shipped(pack.manifest.coverImage)) << pack.manifest.coverImage;
+    ASSERT_TRUE(pack.manifest.badgeImage);
+    EXPECT_TRUE(shipped(*pack.manifest.badgeImage)) << *pack.manifest.badgeImage;
+    for (const MysteryCase& mysteryCase : pack.cases) {
+        const std::string* scene = findIn(pack.backgrounds, mysteryCase.caseId);
+        const std::string* cue = findIn(pack.caseCues, mysteryCase.caseId);
+        ASSERT_TRUE(scene && cue) << mysteryCase.caseId << " needs a scene picture and a briefing sound";
+        EXPECT_TRUE(shipped(*scene)) << *scene;
+        EXPECT_TRUE(shipped(*cue)) << *cue;
+    }
+    for (const char* name : {"clueFound", "hint", "caseComplete", "townAmbience"}) {
+        const std::string* sound = findIn(pack.globalCues, name);
+        ASSERT_TRUE(sound) << name;
+        EXPECT_TRUE(shipped(*sound)) << *sound;
+    }
+}
+
+TEST_F(QuillmoorPack, EveryPuzzleEarnsAClueAndEveryAnswerBelongsToOneCase) {
+    std::set<std::string> answers;
+    for (const MysteryCase& mysteryCase : pack.cases) {
+        // The scene holds the first clue and puzzle j reveals clue j + 1: with fewer clues than
+        // that, the last puzzles of the case would reveal nothing.
+        EXPECT_GE(mysteryCase.clues.size(), mysteryCase.puzzles.size() + 1) << mysteryCase.caseId;
+        // The other cases' answers are the wrong choices of the accusation.
+        EXPECT_TRUE(answers.insert(mysteryCase.answer).second) << mysteryCase.caseId;
+    }
+}
+
+TEST_F(QuillmoorPack, GrowsHarderFromCaseToCaseAndFromLevelToLevel) {
+    constexpr std::array<ChallengeLevel, 3> levels{ChallengeLevel::rookie, ChallengeLevel::detective,
+                                                   ChallengeLevel::superSleuth};
+    for (std::size_t i = 0; i < pack.cases.size(); ++i) {
+        const MysteryCase& mysteryCase = pack.cases[i];
+        EXPECT_LE(mysteryCase.difficultyFor(levels[0]), mysteryCase.difficultyFor(levels[1])) << mysteryCase.caseId;
+        EXPECT_LE(mysteryCase.difficultyFor(levels[1]), mysteryCase.difficultyFor(levels[2])) << mysteryCase.caseId;
+        EXPECT_LT(mysteryCase.difficultyFor(levels[0]), mysteryCase.difficultyFor(levels[2])) << mysteryCase.caseId;
+        if (i == 0) continue;
+        const MysteryCase& previous = pack.cases[i - 1];
+        for (const ChallengeLevel level : levels) {
+            EXPECT_LE(previous.difficultyFor(level), mysteryCase.difficultyFor(level))
+                << mysteryCase.caseId << " at " << nameOf(level);
+        }
+        EXPECT_LE(previous.puzzles.size(), mysteryCase.puzzles.size()) << mysteryCase.caseId;
+    }
+}
+
+}  // namespace
+}  // namespace snoopwick
