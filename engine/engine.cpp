@@ -107,7 +107,7 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, En
     state->qml = std::make_unique<QQmlEngine>();
     state->qml->setIncubationController(state->view->incubationController());
     const ApplicationContext context{*state->qml, *state->view, engine.state_->project.assetFolder,
-                                     engine.state_->project.arguments};
+                                     engine.state_->project.arguments, engine.state_->messenger};
     state->application.reset(engine.state_->entry(context));
     if (!state->application) return nullptr;
     return std::unique_ptr<ViewController>(new ViewController(std::move(state)));
@@ -149,6 +149,13 @@ void ViewController::setNextFrameCallback(std::function<void()> callback) {
         Qt::QueuedConnection);
 }
 
-void ViewController::forceRedraw() { state_->view->update(); }
+void ViewController::forceRedraw() {
+#ifdef _WIN32
+    // Embedded in the host's hidden window, the view is shown by no one else, and Qt draws only
+    // windows that are shown; the host's window stays hidden until the frame is there.
+    state_->view->show();
+#endif
+    state_->view->update();
+}
 
 }  // namespace snoopwick::engine

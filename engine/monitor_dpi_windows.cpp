@@ -1,5 +1,5 @@
-#include <windows.h>
 #include <shellscalingapi.h>
+#include <windows.h>
 
 #include "engine/engine.h"
 

@@ -25,7 +25,9 @@ bool EngineWindow::onCreate() {
     return true;
 }
 
-void EngineWindow::onDestroy() { controller_.reset(); }
+void EngineWindow::onDestroy() {
+    controller_.reset();
+}
 
 LRESULT EngineWindow::messageHandler(HWND window, UINT message, WPARAM wparam,
                                      LPARAM lparam) noexcept {

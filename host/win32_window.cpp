@@ -63,11 +63,15 @@ void applyTitleBarTheme(HWND window) {
     DwmSetWindowAttribute(window, kUseImmersiveDarkMode, &dark, sizeof(dark));
 }
 
-int scaled(unsigned units, double scale) { return static_cast<int>(units * scale); }
+int scaled(unsigned units, double scale) {
+    return static_cast<int>(units * scale);
+}
 
 }  // namespace
 
-Win32Window::Win32Window() { ++liveWindows; }
+Win32Window::Win32Window() {
+    ++liveWindows;
+}
 
 Win32Window::~Win32Window() {
     --liveWindows;
@@ -85,16 +89,18 @@ bool Win32Window::create(const std::wstring& title, Point origin, Size size) {
     const double scale =
         engine::monitorDpi(reinterpret_cast<engine::NativeMonitor>(monitor)) / 96.0;
 
-    const HWND window = CreateWindowW(
-        kWindowClassName, title.c_str(), WS_OVERLAPPEDWINDOW, scaled(origin.x, scale),
-        scaled(origin.y, scale), scaled(size.width, scale), scaled(size.height, scale), nullptr,
-        nullptr, GetModuleHandleW(nullptr), this);
+    const HWND window = CreateWindowW(kWindowClassName, title.c_str(), WS_OVERLAPPEDWINDOW,
+                                      scaled(origin.x, scale), scaled(origin.y, scale),
+                                      scaled(size.width, scale), scaled(size.height, scale),
+                                      nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!window) return false;
     applyTitleBarTheme(window);
     return onCreate();
 }
 
-void Win32Window::show() { ShowWindow(window_, SW_SHOWNORMAL); }
+void Win32Window::show() {
+    ShowWindow(window_, SW_SHOWNORMAL);
+}
 
 RECT Win32Window::clientArea() const {
     RECT area{};
@@ -136,7 +142,9 @@ LRESULT Win32Window::messageHandler(HWND window, UINT message, WPARAM wparam,
     }
 }
 
-bool Win32Window::onCreate() { return true; }
+bool Win32Window::onCreate() {
+    return true;
+}
 
 void Win32Window::onDestroy() {}
 

@@ -22,6 +22,7 @@
 #include "platform/qt/settings_preference_store.h"
 #include "platform/std/folder_asset_bundle.h"
 #include "platform/std/local_file_system.h"
+#include "plugins/plugin_channels.h"
 #include "widgets/picture_provider.h"
 
 #if defined(_WIN32)
@@ -56,6 +57,19 @@ public:
         preferences.reset();
     }
 };
+
+// Sound and speech come from the native plug-ins. The host registers them after this entry has
+// run, so they are looked up when first needed; without a plug-in the game stays silent.
+void connectPlugins(PlatformServices& platform, engine::Messenger& messenger) {
+    platform.soundPlayers = [&messenger](SoundPlayer::ReleaseMode mode) {
+        const auto make = messenger.find(plugins::kSoundPlayers);
+        return make ? (*make)(mode) : nullptr;
+    };
+    platform.speechEngines = [&messenger] {
+        const auto make = messenger.find(plugins::kSpeechEngines);
+        return make ? (*make)() : nullptr;
+    };
+}
 
 void prepareToolkit(const engine::ApplicationContext& context) {
     QGuiApplication::setOrganizationName(QStringLiteral("Brambleworks"));
@@ -98,6 +112,7 @@ SNOOPWICK_APP_EXPORT engine::RunningApplication* snoopwick_application_main(
     auto assets = std::make_shared<FolderAssetBundle>(context.assetFolder);
     PlatformServices platform{assets, std::make_shared<LocalFileSystem>(),
                               std::make_shared<QtTaskRunner>()};
+    connectPlugins(platform, context.messenger);
     application->registry = std::make_unique<Providers>(
         std::move(platform), application->preferences.get(), packsFolder());
 

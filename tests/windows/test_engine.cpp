@@ -58,7 +58,9 @@ std::string hex(const std::string& bytes) {
     return out;
 }
 
-const char* hiddenOrShown(HWND window) { return IsWindowVisible(window) ? "shown" : "hidden"; }
+const char* hiddenOrShown(HWND window) {
+    return IsWindowVisible(window) ? "shown" : "hidden";
+}
 
 }  // namespace
 
@@ -94,7 +96,9 @@ std::unique_ptr<Engine> Engine::create(const Project& project) {
     return std::unique_ptr<Engine>(new Engine(std::move(state)));
 }
 
-Messenger& Engine::messenger() { return state_->messenger; }
+Messenger& Engine::messenger() {
+    return state_->messenger;
+}
 
 PluginRegistrar& Engine::registrarForPlugin(const std::string& pluginName) {
     logLine("registrar for %s", pluginName.c_str());
@@ -103,7 +107,9 @@ PluginRegistrar& Engine::registrarForPlugin(const std::string& pluginName) {
     return *registrar;
 }
 
-void Engine::reloadSystemFonts() { logLine("fonts reloaded"); }
+void Engine::reloadSystemFonts() {
+    logLine("fonts reloaded");
+}
 
 void resynchronizeOutputStreams() {}
 
@@ -167,7 +173,9 @@ void ViewController::State::firstFrame() {
     logLine("outer %ldx%ld at %ld,%ld", outer.right - outer.left, outer.bottom - outer.top,
             outer.left, outer.top);
     logLine("view %s the client area",
-            EqualRect(&client, &content) && GetAncestor(view, GA_PARENT) == window ? "fills" : "does not fill");
+            EqualRect(&client, &content) && GetAncestor(view, GA_PARENT) == window
+                ? "fills"
+                : "does not fill");
     SetTimer(view, kCloseTimer, kCloseDelayMs, nullptr);
 }
 
@@ -211,9 +219,13 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height,
     return std::unique_ptr<ViewController>(new ViewController(std::move(state)));
 }
 
-NativeWindow ViewController::nativeWindow() { return reinterpret_cast<NativeWindow>(state_->view); }
+NativeWindow ViewController::nativeWindow() {
+    return reinterpret_cast<NativeWindow>(state_->view);
+}
 
-Engine& ViewController::engine() { return *state_->engine; }
+Engine& ViewController::engine() {
+    return *state_->engine;
+}
 
 std::optional<std::intptr_t> ViewController::handleTopLevelMessage(NativeWindow, unsigned,
                                                                    std::uintptr_t, std::intptr_t) {
