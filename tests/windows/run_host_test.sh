@@ -34,7 +34,9 @@ export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=C.UTF-8
 mkdir -p "$prefix" "$shots"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver64")
+# Wine's server outlives the program by a few seconds: wait for it, so nothing is left running.
+trap 'timeout 30 "$wineserver" -w 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() {
     echo "FAILED: $*" >&2
