@@ -33,7 +33,6 @@ public:
     // Ends the message loop (exit code 0) when the window is destroyed.
     void setQuitOnClose(bool quitOnClose) { quitOnClose_ = quitOnClose; }
 
-    HWND handle() const { return window_; }
     RECT clientArea() const;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@ struct ConversionCase {
     std::u16string item;
     std::string expected;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ConversionCase& conversion, std::ostream* out) {
+    *out << conversion.name;
+}
 
 class ArgumentConversion : public testing::TestWithParam<ConversionCase> {};
 
@@ -38,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Cutting through an emoji leaves half a pair behind: the item cannot be converted.
         ConversionCase{"cut_through_surrogate_pair",
                        std::u16string(kMaxArgumentLength - 1, u'a') + u"\U0001F50D", ""}),
-    [](const testing::TestParamInfo<ConversionCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ConversionCase>& testCase) { return testCase.param.name; });
 
 TEST(ArgumentList, DropsTheProgramAndKeepsUnconvertibleItemsAsEmpty) {
     const std::u16string broken{0xDC00};
