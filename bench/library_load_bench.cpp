@@ -56,7 +56,7 @@ public:
                       caseJson(packId + "-case-" + std::to_string(c)).dump(2));
             }
             write(folder / "images/backgrounds/case_001.webp", "picture");
-            records_.push_back({packId, "1.0.0", directory, false});
+            records_.push_back({.packId = packId, .version = "1.0.0", .directory = directory});
         }
     }
     ~BenchInstaller() override { std::filesystem::remove_all(root_); }

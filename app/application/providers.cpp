@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "application/pack_actions.h"
+
 namespace snoopwick {
 
 Providers::Providers(PlatformServices platform, PreferenceStore* preferences,
@@ -29,7 +31,7 @@ ContentRepository& Providers::contentRepository() {
 LibraryController& Providers::library() {
     if (!library_) {
         library_ = std::make_unique<LibraryController>(
-            contentRepository(), nullptr, *platform_.tasks,
+            contentRepository(), packInstaller(), *platform_.tasks,
             [this](std::shared_ptr<const CasePack> builtIn) {
                 audioService().setFallbackPack(std::move(builtIn));
             });
@@ -41,6 +43,22 @@ LibraryController& Providers::library() {
 PlayablePacks& Providers::playablePacks() {
     if (!playablePacks_) playablePacks_ = std::make_unique<PlayablePacks>(library());
     return *playablePacks_;
+}
+
+PackInstaller* Providers::packInstaller() {
+    if (!packInstaller_ && packsRoot_)
+        packInstaller_ = std::make_unique<PackInstaller>(*platform_.files, *packsRoot_);
+    return packInstaller_.get();
+}
+
+PackActions& Providers::packActions() {
+    if (!packActions_) packActions_ = std::make_unique<PackActions>(*this, *platform_.tasks);
+    return *packActions_;
+}
+
+ContentApiClient& Providers::contentApi() {
+    if (!contentApi_) contentApi_ = std::make_unique<ContentApiClient>();
+    return *contentApi_;
 }
 
 AudioService& Providers::audioService() {

@@ -6,6 +6,8 @@
 
 #include "data/content_repository.h"
 #include "data/library_controller.h"
+#include "data/packs/pack_catalog.h"
+#include "data/packs/pack_installer.h"
 #include "platform/asset_bundle.h"
 #include "platform/file_system.h"
 #include "platform/preference_store.h"
@@ -15,6 +17,8 @@
 #include "services/audio_service.h"
 
 namespace snoopwick {
+
+class PackActions;
 
 // The platform implementations that the shared services are made from (real ones in the game,
 // fakes in tests).
@@ -45,6 +49,10 @@ public:
     // Starts building the library the first time it is asked for.
     LibraryController& library();
     PlayablePacks& playablePacks();
+    // None when the game has no packs folder.
+    PackInstaller* packInstaller();
+    PackActions& packActions();
+    ContentApiClient& contentApi();
     // Made with sounds, music and narration on; disposed when the registry is destroyed.
     AudioService& audioService();
 
@@ -55,6 +63,9 @@ private:
 
     std::unique_ptr<AudioService> audioService_;
     std::unique_ptr<ContentRepository> contentRepository_;
+    std::unique_ptr<PackInstaller> packInstaller_;
+    std::unique_ptr<PackActions> packActions_;
+    std::unique_ptr<ContentApiClient> contentApi_;
     std::unique_ptr<LibraryController> library_;
     std::unique_ptr<PlayablePacks> playablePacks_;
 };

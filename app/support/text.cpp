@@ -56,6 +56,8 @@ void appendUtf16(std::u16string& out, char32_t cp) {
 
 }  // namespace
 
+char32_t decodeCodePoint(std::string_view utf8, std::size_t& pos) { return decodeAt(utf8, pos); }
+
 bool isWhiteSpace(char32_t c) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||

@@ -10,6 +10,10 @@ namespace snoopwick::text {
 // Number of UTF-16 code units that the UTF-8 text occupies (code points above U+FFFF count two).
 std::size_t utf16Length(std::string_view utf8);
 
+// Decodes the code point at `pos` and moves past it. Bytes that are not valid UTF-8 decode as
+// themselves, so that counting and ordering never fail on text that was not validated.
+char32_t decodeCodePoint(std::string_view utf8, std::size_t& pos);
+
 // The UTF-16 code units of the UTF-8 text (invalid bytes stand for themselves, as in utf16Length).
 std::u16string toUtf16(std::string_view utf8);
 

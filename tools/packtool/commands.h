@@ -11,6 +11,9 @@ namespace snoopwick::packtool {
 using Args = std::vector<std::string>;
 
 int lint(const Args& args, std::ostream& out, std::ostream& err);
+int keygen(const Args& args, std::ostream& out, std::ostream& err);
+int build(const Args& args, std::ostream& out, std::ostream& err);
+int verify(const Args& args, std::ostream& out, std::ostream& err);
 int puzzle(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace snoopwick::packtool

@@ -10,8 +10,18 @@ using Command = int (*)(const snoopwick::packtool::Args&, std::ostream&, std::os
 
 const std::map<std::string, std::pair<Command, const char*>>& commands() {
     static const std::map<std::string, std::pair<Command, const char*>> table = {
-        {"lint", {&snoopwick::packtool::lint,
-                  "lint FOLDER [--bundled]   check a pack folder with the game's own loader"}},
+        {"lint",
+         {&snoopwick::packtool::lint,
+          "lint FOLDER [--bundled]   check a pack folder with the game's own loader"}},
+        {"keygen",
+         {&snoopwick::packtool::keygen,
+          "keygen PRIVATE_KEY_FILE   write a new signing key, print its public half (base64)"}},
+        {"build",
+         {&snoopwick::packtool::build,
+          "build FOLDER --key PRIVATE_KEY_FILE -o PACK.zip   list, sign and zip a pack folder"}},
+        {"verify",
+         {&snoopwick::packtool::verify,
+          "verify PACK.zip [--public-key BASE64]   check an archive as the game would"}},
         {"puzzle", {&snoopwick::packtool::puzzle,
                     "puzzle --type TEXT --difficulty N --seed S\n"
                     "                            print the puzzle that a type text deals, as JSON"}},
@@ -28,7 +38,8 @@ int usage(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0) return usage(argc < 2 ? std::cerr : std::cout);
+    if (argc < 2 || std::strcmp(argv[1], "--help") == 0)
+        return usage(argc < 2 ? std::cerr : std::cout);
     const auto it = commands().find(argv[1]);
     if (it == commands().end()) {
         std::cerr << "packtool: unknown command \"" << argv[1] << "\"\n";

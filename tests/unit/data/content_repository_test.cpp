@@ -18,7 +18,9 @@ using testing::writePackFolder;
 class InstalledPackLoading : public ::testing::Test {
 protected:
     std::optional<CasePack> load() const {
-        return repository.loadInstalled({"space-capers", "1.2.0", "space-capers_v1.2.0", true}, folder);
+        return repository.loadInstalled(
+            {.packId = "space-capers", .version = "1.2.0", .directory = "space-capers_v1.2.0", .testSigned = true},
+            folder);
     }
     void touch(const std::string& relative) const { temp.write("space-capers_v1.2.0/" + relative, "picture"); }
 

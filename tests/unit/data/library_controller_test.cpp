@@ -42,7 +42,7 @@ protected:
     void install(const std::string& packId, const std::vector<std::string>& caseIds) {
         const std::string directory = packId + "_v1.2.0";
         testing::writePackFolder(packs.path() / directory, packId, caseIds);
-        installer.index.push_back({packId, "1.2.0", directory, false});
+        installer.index.push_back({.packId = packId, .version = "1.2.0", .directory = directory});
     }
     std::vector<std::string> playableIds(const PlayablePacks& playable) const {
         std::vector<std::string> ids;

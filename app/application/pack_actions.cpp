@@ -1,0 +1,79 @@
+#include "application/pack_actions.h"
+
+#include <memory>
+
+#include "application/providers.h"
+#include "data/packs/pack_install_exception.h"
+#include "data/packs/pack_installer.h"
+#include "data/packs/pack_validation_exception.h"
+
+namespace snoopwick {
+namespace {
+
+std::string rejectionLogLine(const PackValidationException& rejection) {
+    std::string line = "Rejected a pack file: " + rejection.message();
+    if (rejection.detail()) line += " (" + *rejection.detail() + ")";
+    return line;
+}
+
+}  // namespace
+
+PackActions::PackActions(Providers& registry, TaskRunner& tasks, PackValidator validator)
+    : registry_(registry), tasks_(tasks), validator_(std::move(validator)) {}
+
+void PackActions::importArchive(std::string archive, Done done) {
+    PackInstaller* installer = registry_.packInstaller();
+    if (!installer) {
+        done({{},
+              std::make_exception_ptr(
+                  PackInstallException("Packs are not supported on this device."))});
+        return;
+    }
+    auto result = std::make_shared<Result>();
+    tasks_.runInBackground(
+        [result, installer, validator = validator_, archive = std::move(archive)] {
+            try {
+                ValidatedPack pack;
+                try {
+                    pack = validator.validate(archive);
+                } catch (const PackValidationException& rejection) {
+                    try {
+                        installer->log(rejectionLogLine(rejection), false);
+                    } catch (const std::exception&) {
+                        // The rejection is what the grown-up must hear about, not the log.
+                    }
+                    throw;
+                }
+                const InstallOutcome outcome = installer->install(pack);
+                result->text = pack.manifest.title + " " +
+                               (outcome == InstallOutcome::upgraded ? "updated" : "installed") +
+                               " \u2014 " + std::to_string(pack.cases.size()) + " cases.";
+            } catch (...) {
+                result->error = std::current_exception();
+            }
+        },
+        [this, result, done = std::move(done)] {
+            if (result->error) {
+                done(*result);
+                return;
+            }
+            registry_.library().reload([result, done] { done(*result); });
+        });
+}
+
+void PackActions::remove(const std::string& packId, Done done) {
+    auto result = std::make_shared<Result>();
+    tasks_.runInBackground(
+        [result, installer = registry_.packInstaller(), packId] {
+            try {
+                if (installer) installer->remove(packId);
+            } catch (...) {
+                result->error = std::current_exception();
+            }
+        },
+        [this, result, done = std::move(done)] {
+            registry_.library().reload([result, done] { done(*result); });
+        });
+}
+
+}  // namespace snoopwick

@@ -1,0 +1,265 @@
+#include "data/packs/pack_validator.h"
+
+#include <algorithm>
+#include <regex>
+#include <unordered_set>
+
+#include "data/packs/content_hash.h"
+#include "data/packs/pack_validation_exception.h"
+#include "data/packs/safe_relative_path.h"
+#include "data/packs/zip_archive.h"
+#include "domain/models/content_format_exception.h"
+#include "support/base64.h"
+#include "support/ed25519.h"
+#include "support/sha256.h"
+#include "support/text.h"
+
+namespace snoopwick {
+namespace {
+
+constexpr std::string_view kManifest = "manifest.json";
+constexpr std::string_view kChecksums = "checksums.json";
+
+[[noreturn]] void reject(PackRejection reason, std::optional<std::string> detail = std::nullopt) {
+    throw PackValidationException(reason, std::move(detail));
+}
+
+bool hasAllowedExtension(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    const std::string extension = text::asciiLower(name.substr(dot + 1));
+    static const std::set<std::string, std::less<>> kAllowed = {
+        "json", "png", "webp", "jpg", "jpeg", "wav", "mp3", "ogg", "md", "txt"};
+    return kAllowed.contains(extension);
+}
+
+// The "top/" that every file entry shares, or empty when the files do not all lie in one folder.
+std::string commonTopFolder(const std::vector<const ZipEntry*>& files) {
+    std::optional<std::string_view> top;
+    for (const ZipEntry* entry : files) {
+        const std::size_t slash = entry->name.find('/');
+        if (slash == std::string::npos) return {};
+        const std::string_view first = std::string_view(entry->name).substr(0, slash);
+        if (top && *top != first) return {};
+        top = first;
+    }
+    return top ? std::string(*top) + "/" : std::string();
+}
+
+const std::string* findFile(const std::unordered_map<std::string_view, const std::string*>& index,
+                            std::string_view name) {
+    const auto it = index.find(name);
+    return it == index.end() ? nullptr : it->second;
+}
+
+}  // namespace
+
+PackValidator::PackValidator(std::string publicKey, SemVer appVersion,
+                             std::set<std::string> reservedPackIds)
+    : publicKey_(std::move(publicKey)),
+      appVersion_(appVersion),
+      reservedPackIds_(std::move(reservedPackIds)) {}
+
+PackValidator PackValidator::forThisBuild(std::string publicKey) {
+    return PackValidator(std::move(publicKey), config::kAppVersion, {kBuiltInPackId});
+}
+
+std::uint64_t PackValidator::inflatedSizeLimit(std::uint64_t archiveSize) {
+    constexpr std::uint64_t kFloor = 32ull << 20;
+    return std::min(kMaxArchiveBytes, std::max(kFloor, archiveSize * 4));
+}
+
+ValidatedPack PackValidator::validate(std::string_view archive) const {
+    if (archive.size() > kMaxArchiveBytes) reject(PackRejection::tooLarge);
+
+    ValidatedPack pack;
+    pack.files = extractSafely(archive);
+    FileIndex index;
+    for (const auto& [name, bytes] : pack.files) index.emplace(name, &bytes);
+
+    const std::string* manifestBytes = findFile(index, kManifest);
+    if (!manifestBytes) reject(PackRejection::missingManifest);
+    const Json manifestJson = _decodeJson(*manifestBytes, std::string(kManifest));
+    try {
+        pack.manifest = PackManifest::fromJson(manifestJson, /*requireIntegrity=*/true);
+    } catch (const ContentFormatException& error) {
+        reject(PackRejection::invalidJson, error.message());
+    }
+    if (reservedPackIds_.contains(pack.manifest.packId)) reject(PackRejection::reservedPack);
+
+    _verifyChecksums(pack.files, index, pack.manifest);
+    pack.signer = _verifySignature(pack.manifest);
+    if (pack.manifest.minAppVersion > appVersion_) reject(PackRejection::appTooOld);
+    pack.cases = _parseCases(pack.files, index, pack.manifest);
+    _resolveBackgrounds(index, pack.cases);
+
+    if (!findFile(index, pack.manifest.coverImage))
+        reject(PackRejection::missingFile, pack.manifest.coverImage);
+    if (pack.manifest.badgeImage && !findFile(index, *pack.manifest.badgeImage))
+        reject(PackRejection::missingFile, *pack.manifest.badgeImage);
+
+    _checkAudioMap(index);
+    return pack;
+}
+
+PackFiles PackValidator::extractSafely(std::string_view archive) const {
+    const auto zip = ZipArchive::open(archive);
+    if (!zip) reject(PackRejection::notZip);
+
+    std::vector<const ZipEntry*> fileEntries;
+    for (const ZipEntry& entry : zip->entries()) {
+        if (!entry.isDirectory) fileEntries.push_back(&entry);
+    }
+    if (fileEntries.empty()) reject(PackRejection::notZip);
+    if (fileEntries.size() > kMaxFiles) reject(PackRejection::tooManyFiles);
+
+    // Names and links are judged on the directory alone, before anything is inflated.
+    for (const ZipEntry& entry : zip->entries()) {
+        std::string_view name = entry.name;
+        if (name.ends_with('/')) name.remove_suffix(1);
+        if (!isSafeRelativePath(name)) reject(PackRejection::unsafePath, entry.name);
+        // A link's target is its content; a link with an empty target points nowhere.
+        const auto hasTarget = [&] { return !zip->read(entry, /*limit=*/0); };
+        if (entry.isUnixSymlink && hasTarget()) reject(PackRejection::unsafePath, entry.name);
+    }
+
+    const std::string prefix = commonTopFolder(fileEntries);
+    std::uint64_t inflatedBudget = inflatedSizeLimit(archive.size());
+    // Windows sees names that differ only in letter case as one file.
+    std::unordered_set<std::string> seenFolded;
+    PackFiles files;
+    files.reserve(fileEntries.size());
+    for (const ZipEntry* entry : fileEntries) {
+        std::string name = entry->name.substr(prefix.size());
+        if (!hasAllowedExtension(name)) reject(PackRejection::unsupportedFile, name);
+        if (entry->declaredSize > kMaxFileBytes || entry->declaredSize > inflatedBudget)
+            reject(PackRejection::tooLarge, name);
+        // Reading stops past the declared size: libzip itself does not notice a size that lies.
+        auto bytes = zip->read(*entry, entry->declaredSize);
+        if (!bytes) reject(PackRejection::tooLarge, name);
+        inflatedBudget -= bytes->size();
+        if (!seenFolded.insert(text::asciiLower(name)).second)
+            reject(PackRejection::unsafePath, "duplicate " + name);
+        files.emplace_back(std::move(name), std::move(*bytes));
+    }
+    return files;
+}
+
+Json PackValidator::_decodeJson(const std::string& bytes, const std::string& label) {
+    auto json = tryDecodeJson(bytes);
+    if (!json || !json->is_object()) reject(PackRejection::invalidJson, label);
+    return std::move(*json);
+}
+
+void PackValidator::_verifyChecksums(const PackFiles& files, const FileIndex& index,
+                                     const PackManifest& manifest) {
+    const std::string* checksumBytes = findFile(index, kChecksums);
+    if (!checksumBytes) reject(PackRejection::missingFile, std::string(kChecksums));
+    const Json checksums = _decodeJson(*checksumBytes, std::string(kChecksums));
+
+    const auto listed = checksums.find("files");
+    if (listed == checksums.end() || !listed->is_object())
+        reject(PackRejection::invalidJson, "checksums.files");
+    OrderedTextMap listing;
+    for (const auto& [name, digest] : listed->items()) {
+        if (!digest.is_string()) reject(PackRejection::invalidJson, "checksums entry");
+        listing.emplace_back(name, text::asciiLower(digest.get<std::string>()));
+    }
+
+    const std::string contentHash = contentHashOf(listing);
+    if (contentHash != manifest.contentHash) reject(PackRejection::checksumMismatch, "contentHash");
+    const auto claimed = checksums.find("contentHash");
+    if (claimed != checksums.end() && claimed->is_string() &&
+        claimed->get<std::string>() != contentHash)
+        reject(PackRejection::checksumMismatch, "contentHash");
+
+    std::unordered_set<std::string_view> listedNames;
+    for (const auto& [name, digest] : listing) {
+        const std::string* bytes = findFile(index, name);
+        if (!bytes) reject(PackRejection::missingFile, name);
+        if (sha256Hex(*bytes) != digest) reject(PackRejection::checksumMismatch, name);
+        listedNames.insert(name);
+    }
+    for (const auto& [name, bytes] : files) {
+        if (name != kManifest && name != kChecksums && !listedNames.contains(name))
+            reject(PackRejection::checksumMismatch, "unlisted " + name);
+    }
+}
+
+PackSigner PackValidator::_verifySignature(const PackManifest& manifest) const {
+    if (manifest.signature.empty() || manifest.signature.starts_with("PENDING"))
+        reject(PackRejection::unsigned_);
+    if (!_verify(manifest.signedMessage(), manifest.signature)) reject(PackRejection::badSignature);
+    return PackSigner::production;
+}
+
+bool PackValidator::_verify(std::string_view message, std::string_view signatureBase64) const {
+    const auto signature = base64::decode(signatureBase64);
+    const auto key = base64::decode(publicKey_);
+    return signature && key && ed25519::verify(*key, message, *signature);
+}
+
+std::vector<MysteryCase> PackValidator::_parseCases(const PackFiles& files, const FileIndex& index,
+                                                    const PackManifest& manifest) {
+    static const std::regex kCaseFile(R"(^cases/case_[0-9]{3}\.json$)");
+    std::vector<std::string> caseFiles;
+    for (const auto& [name, bytes] : files) {
+        if (std::regex_match(name, kCaseFile)) caseFiles.push_back(name);
+    }
+    std::sort(caseFiles.begin(), caseFiles.end(), text::lessUtf16);
+    if (static_cast<int>(caseFiles.size()) != manifest.caseCount)
+        reject(PackRejection::caseCountMismatch);
+
+    std::vector<MysteryCase> cases;
+    std::set<std::string> caseIds;
+    for (std::size_t i = 0; i < caseFiles.size(); ++i) {
+        const std::string& name = caseFiles[i];
+        const Json json = _decodeJson(*findFile(index, name), name);
+        try {
+            cases.push_back(MysteryCase::fromJson(json, manifest.packId, static_cast<int>(i + 1)));
+        } catch (const ContentFormatException& error) {
+            reject(PackRejection::invalidJson, name + ": " + error.message());
+        }
+        if (!caseIds.insert(cases.back().caseId).second)
+            reject(PackRejection::duplicateCase, cases.back().caseId);
+    }
+    return cases;
+}
+
+void PackValidator::_resolveBackgrounds(const FileIndex& index,
+                                        const std::vector<MysteryCase>& cases) {
+    Json table = Json::object();
+    if (const std::string* assets = findFile(index, "assets.json")) {
+        const Json json = _decodeJson(*assets, "assets.json");
+        if (const auto it = json.find("caseBackgrounds"); it != json.end() && it->is_object())
+            table = *it;
+    }
+    for (const MysteryCase& c : cases) {
+        std::vector<std::string> candidates;
+        if (const auto named = table.find(c.caseId); named != table.end() && named->is_string())
+            candidates.push_back(named->get<std::string>());
+        const std::string stem = "images/backgrounds/case_" + text::zeroPadded(c.number, 3);
+        for (const char* extension : {".png", ".webp", ".jpg"})
+            candidates.push_back(stem + extension);
+        const bool found =
+            std::any_of(candidates.begin(), candidates.end(),
+                        [&](const std::string& name) { return findFile(index, name); });
+        if (!found) reject(PackRejection::missingFile, "background for " + c.caseId);
+    }
+}
+
+void PackValidator::_checkAudioMap(const FileIndex& index) {
+    const std::string* audio = findFile(index, "audio_map.json");
+    if (!audio) return;
+    const Json json = _decodeJson(*audio, "audio_map.json");
+    for (const char* member : {"global", "caseCues"}) {
+        const auto table = json.find(member);
+        if (table == json.end() || !table->is_object()) continue;
+        for (const auto& [key, value] : table->items()) {
+            if (value.is_string() && !findFile(index, value.get_ref<const std::string&>()))
+                reject(PackRejection::missingFile, value.get<std::string>());
+        }
+    }
+}
+
+}  // namespace snoopwick
