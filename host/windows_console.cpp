@@ -13,6 +13,8 @@ namespace snoopwick::host {
 
 namespace {
 
+constexpr int kStandardErrorDescriptor = 2;
+
 // A GUI program starts without standard streams unless its parent handed it some (a
 // redirection to a file, say); those are kept.
 bool hasStream(FILE* stream) {
@@ -29,7 +31,7 @@ void connectStreams() {
     if (!hasStream(stdout)) reopenOnConsole(stdout);
     if (!hasStream(stderr)) reopenOnConsole(stderr);
     // The console may refuse a second opening: then errors go where the output goes.
-    if (!hasStream(stderr) && hasStream(stdout)) _dup2(_fileno(stdout), _fileno(stderr));
+    if (!hasStream(stderr) && hasStream(stdout)) _dup2(_fileno(stdout), kStandardErrorDescriptor);
     std::ios::sync_with_stdio();
     engine::resynchronizeOutputStreams();
 }
