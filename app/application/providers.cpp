@@ -45,6 +45,23 @@ PlayablePacks& Providers::playablePacks() {
     return *playablePacks_;
 }
 
+ProgressRepository& Providers::progressRepository() {
+    if (!progressRepository_)
+        progressRepository_ = std::make_unique<ProgressRepository>(preferences(), clock());
+    return *progressRepository_;
+}
+
+ProgressController& Providers::progress() {
+    if (!progress_) progress_ = std::make_unique<ProgressController>(progressRepository());
+    return *progress_;
+}
+
+SettingsController& Providers::settings() {
+    if (!settings_)
+        settings_ = std::make_unique<SettingsController>(progressRepository(), audioService());
+    return *settings_;
+}
+
 PackInstaller* Providers::packInstaller() {
     if (!packInstaller_ && packsRoot_)
         packInstaller_ = std::make_unique<PackInstaller>(*platform_.files, *packsRoot_);

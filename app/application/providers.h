@@ -4,13 +4,19 @@
 #include <memory>
 #include <optional>
 
+#include "application/progress_controller.h"
+#include "application/settings_controller.h"
 #include "data/content_repository.h"
 #include "data/library_controller.h"
 #include "data/packs/pack_catalog.h"
 #include "data/packs/pack_installer.h"
+#include "data/progress_repository.h"
+#include "domain/adult_gate.h"
 #include "platform/asset_bundle.h"
+#include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/preference_store.h"
+#include "platform/secure_random.h"
 #include "platform/sound_player.h"
 #include "platform/speech_engine.h"
 #include "platform/task_runner.h"
@@ -29,6 +35,8 @@ struct PlatformServices {
     // Left empty, speech or sound stays silent.
     SpeechEngineFactory speechEngines = {};
     SoundPlayerFactory soundPlayers = {};
+    std::shared_ptr<const Clock> clock = {};
+    std::shared_ptr<SecureRandom> secureRandom = {};  // the grown-up gate's numbers
 };
 
 // The one registry of shared services. Each entry is made the first time it is asked for and
@@ -56,6 +64,14 @@ public:
     // Made with sounds, music and narration on; disposed when the registry is destroyed.
     AudioService& audioService();
 
+    const Clock& clock() const { return *platform_.clock; }
+    SecureRandom& secureRandom() { return *platform_.secureRandom; }
+    ProgressRepository& progressRepository();
+    ProgressController& progress();
+    SettingsController& settings();
+    // The one limiter shared by every gate dialog of the run.
+    AdultGateLimiter& adultGateLimiter() { return adultGateLimiter_; }
+
 private:
     PlatformServices platform_;
     PreferenceStore* preferences_;
@@ -68,6 +84,10 @@ private:
     std::unique_ptr<ContentApiClient> contentApi_;
     std::unique_ptr<LibraryController> library_;
     std::unique_ptr<PlayablePacks> playablePacks_;
+    std::unique_ptr<ProgressRepository> progressRepository_;
+    std::unique_ptr<ProgressController> progress_;
+    std::unique_ptr<SettingsController> settings_;
+    AdultGateLimiter adultGateLimiter_;
 };
 
 }  // namespace snoopwick

@@ -24,6 +24,10 @@ std::optional<Json> tryDecodeJson(std::string_view text) {
     return value;
 }
 
+std::string encodeJson(const Json& value, int indent) {
+    return value.dump(indent, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
+}
+
 std::optional<long long> jsonInteger(const Json& value) {
     if (value.is_number_unsigned()) {
         const auto v = value.get<std::uint64_t>();

@@ -27,6 +27,10 @@ Json decodeJsonObject(std::string_view text, std::string_view what);
 // Decodes `text`, or gives none when it is not JSON.
 std::optional<Json> tryDecodeJson(std::string_view text);
 
+// The JSON text of `value`: compact without `indent`, else `indent` blanks per level. Text that is
+// not valid UTF-8 is written with replacement characters instead of failing the write.
+std::string encodeJson(const Json& value, int indent = -1);
+
 // The value as a whole number when it is a JSON integer (not a number with a fraction such as 3.0).
 std::optional<long long> jsonInteger(const Json& value);
 

@@ -109,6 +109,18 @@ std::size_t utf16Length(std::string_view utf8) {
     return units;
 }
 
+std::string truncateUtf16(std::string_view utf8, std::size_t maxUnits) {
+    std::size_t units = 0;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        std::size_t next = i;
+        units += decodeAt(utf8, next) >= 0x10000 ? 2 : 1;
+        if (units > maxUnits) break;
+        i = next;
+    }
+    return std::string(utf8.substr(0, i));
+}
+
 std::u16string toUtf16(std::string_view utf8) {
     std::u16string units;
     units.reserve(utf8.size());

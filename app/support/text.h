@@ -10,6 +10,10 @@ namespace snoopwick::text {
 // Number of UTF-16 code units that the UTF-8 text occupies (code points above U+FFFF count two).
 std::size_t utf16Length(std::string_view utf8);
 
+// The longest start of the text that fits in `maxUnits` UTF-16 code units. A character that
+// would be cut in half (a surrogate pair at the limit) is left out whole.
+std::string truncateUtf16(std::string_view utf8, std::size_t maxUnits);
+
 // Decodes the code point at `pos` and moves past it. Bytes that are not valid UTF-8 decode as
 // themselves, so that counting and ordering never fail on text that was not validated.
 char32_t decodeCodePoint(std::string_view utf8, std::size_t& pos);
