@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/plugin_registrar.h"
+
 class QQmlEngine;
 class QQuickWindow;
 
@@ -19,6 +21,8 @@ struct ApplicationContext {
     QQuickWindow& view;
     std::filesystem::path assetFolder;
     std::vector<std::string> arguments;
+    // The plug-ins publish here; they are registered after the entry ran, so look up on use.
+    Messenger& messenger;
 };
 
 class RunningApplication {

@@ -6,21 +6,12 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <cstdio>
+#include <iostream>
+#include <map>
 
 #include "engine/application_module.h"
 
 namespace snoopwick::engine {
-
-Project Project::besideExecutable(const std::filesystem::path& executableFolder,
-                                  std::vector<std::string> arguments) {
-    const std::filesystem::path data = executableFolder / "data";
-#ifdef _WIN32
-    const char* moduleName = "snoopwick_app.dll";
-#else
-    const char* moduleName = "libsnoopwick_app.so";
-#endif
-    return Project{data, data / "icudtl.dat", data / moduleName, std::move(arguments)};
-}
 
 struct Engine::State {
     Project project;
@@ -31,6 +22,8 @@ struct Engine::State {
     std::unique_ptr<QGuiApplication> application;  // none when the process already had one
     QLibrary module;
     ApplicationEntry entry = nullptr;
+    Messenger messenger;
+    std::map<std::string, std::unique_ptr<PluginRegistrar>, std::less<>> registrars;
 };
 
 Engine::Engine(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -60,7 +53,35 @@ std::unique_ptr<Engine> Engine::create(const Project& project) {
 
 int Engine::runEventLoop() { return QGuiApplication::exec(); }
 
+Messenger& Engine::messenger() { return state_->messenger; }
+
+PluginRegistrar& Engine::registrarForPlugin(const std::string& pluginName) {
+    auto& registrar = state_->registrars[pluginName];
+    if (!registrar) registrar = std::make_unique<PluginRegistrar>(pluginName, state_->messenger);
+    return *registrar;
+}
+
+// Qt offers no public call to read the installed fonts again, and its platform plug-ins follow
+// the system's font changes themselves; what is left is to have every view lay its texts out anew.
+void Engine::reloadSystemFonts() {
+    for (QWindow* window : QGuiApplication::allWindows()) {
+        QEvent changed(QEvent::ApplicationFontChange);
+        QCoreApplication::sendEvent(window, &changed);
+    }
+}
+
+// A stream that was written to while no console was attached has its failure flags set; clear
+// them so that what the game writes from now on reaches the console the host opened.
+void resynchronizeOutputStreams() {
+    std::cout.clear();
+    std::cerr.clear();
+    std::clog.clear();
+}
+
 struct ViewController::State {
+    // Kept when the controller owns its engine; destroyed last, after the view.
+    std::unique_ptr<Engine> ownedEngine;
+    Engine* engine = nullptr;
     // Declared in the order of creation; destroyed the other way round (application first).
     std::unique_ptr<QQuickWindow> view;
     std::unique_ptr<QQmlEngine> qml;
@@ -80,18 +101,36 @@ ViewController::~ViewController() {
 
 std::unique_ptr<ViewController> ViewController::create(int width, int height, Engine& engine) {
     auto state = std::make_unique<State>();
+    state->engine = &engine;
     state->view = std::make_unique<QQuickWindow>();
     state->view->resize(width, height);
     state->qml = std::make_unique<QQmlEngine>();
     state->qml->setIncubationController(state->view->incubationController());
     const ApplicationContext context{*state->qml, *state->view, engine.state_->project.assetFolder,
-                                     engine.state_->project.arguments};
+                                     engine.state_->project.arguments, engine.state_->messenger};
     state->application.reset(engine.state_->entry(context));
     if (!state->application) return nullptr;
     return std::unique_ptr<ViewController>(new ViewController(std::move(state)));
 }
 
+std::unique_ptr<ViewController> ViewController::create(int width, int height,
+                                                       std::unique_ptr<Engine> engine) {
+    if (!engine) return nullptr;
+    auto controller = create(width, height, *engine);
+    if (controller) controller->state_->ownedEngine = std::move(engine);
+    return controller;
+}
+
 QWindow& ViewController::window() { return *state_->view; }
+
+Engine& ViewController::engine() { return *state_->engine; }
+
+// The view is a window of Qt's own; Qt handles its messages in its own window procedure and
+// needs none of the host's.
+std::optional<std::intptr_t> ViewController::handleTopLevelMessage(NativeWindow, unsigned,
+                                                                   std::uintptr_t, std::intptr_t) {
+    return std::nullopt;
+}
 
 NativeWindow ViewController::nativeWindow() {
     return static_cast<NativeWindow>(state_->view->winId());
@@ -110,6 +149,13 @@ void ViewController::setNextFrameCallback(std::function<void()> callback) {
         Qt::QueuedConnection);
 }
 
-void ViewController::forceRedraw() { state_->view->update(); }
+void ViewController::forceRedraw() {
+#ifdef _WIN32
+    // Embedded in the host's hidden window, the view is shown by no one else, and Qt draws only
+    // windows that are shown; the host's window stays hidden until the frame is there.
+    state_->view->show();
+#endif
+    state_->view->update();
+}
 
 }  // namespace snoopwick::engine

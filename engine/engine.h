@@ -14,8 +14,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/plugin_registrar.h"
 
 class QWindow;
 
@@ -35,6 +38,14 @@ struct Project {
 
 // A native window handle: an HWND on Windows, an X11 window id on Linux.
 using NativeWindow = std::uintptr_t;
+// A display handle: an HMONITOR on Windows.
+using NativeMonitor = std::uintptr_t;
+
+// The dots per inch of a display (96 at 100 % scale). Windows only.
+unsigned monitorDpi(NativeMonitor monitor);
+
+// Rebinds the engine's output to the standard streams after the host opened a console for them.
+void resynchronizeOutputStreams();
 
 class Engine {
 public:
@@ -49,6 +60,13 @@ public:
     // their own); returns the exit code.
     int runEventLoop();
 
+    // Where the plug-ins publish their services for the application module.
+    Messenger& messenger();
+    // The registrar for the plug-in of this name, made on first request and kept by the engine.
+    PluginRegistrar& registrarForPlugin(const std::string& pluginName);
+    // Picks up fonts installed or removed while the game runs.
+    void reloadSystemFonts();
+
     struct State;
 
 private:
@@ -62,6 +80,9 @@ public:
     // Creates the view of `width` × `height` logical pixels and runs the application module's
     // entry in it. The view starts hidden. Null when the view or the application cannot start.
     static std::unique_ptr<ViewController> create(int width, int height, Engine& engine);
+    // The same, keeping the engine: destroying the controller then shuts the engine down too.
+    static std::unique_ptr<ViewController> create(int width, int height,
+                                                  std::unique_ptr<Engine> engine);
     // Shuts the application down, then the view.
     ~ViewController();
     ViewController(const ViewController&) = delete;
@@ -70,6 +91,12 @@ public:
     // The view as a toolkit window (for a host that shows it as its top-level window).
     QWindow& window();
     NativeWindow nativeWindow();
+    Engine& engine();
+
+    // Offers a message of the host's top-level window to the engine before the host handles it;
+    // returns the engine's answer when it took the message.
+    std::optional<std::intptr_t> handleTopLevelMessage(NativeWindow window, unsigned message,
+                                                       std::uintptr_t wparam, std::intptr_t lparam);
 
     // Calls `callback` once, on the host's thread, after the next frame reached the screen.
     void setNextFrameCallback(std::function<void()> callback);

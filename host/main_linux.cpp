@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "host/plugin_registrant.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     if (!engine) return 1;
     auto view = ViewController::create(kWidth, kHeight, *engine);
     if (!view) return 1;
+    snoopwick::host::registerPlugins(*engine);
 
     QWindow& window = view->window();
     window.setTitle(QStringLiteral("Snoopwick"));

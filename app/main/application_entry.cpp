@@ -18,14 +18,13 @@
 #include "app/registry_access.h"
 #include "application/providers.h"
 #include "engine/application_module.h"
-#include "platform/qt/qt_sound_player.h"
-#include "platform/qt/qt_speech_engine.h"
 #include "platform/qt/qt_task_runner.h"
 #include "platform/qt/qt_preference_store.h"
 #include "platform/qt/qt_secure_random.h"
 #include "platform/std/folder_asset_bundle.h"
 #include "platform/std/local_file_system.h"
 #include "platform/std/system_clock.h"
+#include "plugins/plugin_channels.h"
 #include "widgets/picture_provider.h"
 
 #if defined(_WIN32)
@@ -60,6 +59,19 @@ public:
         preferences.reset();
     }
 };
+
+// Sound and speech come from the native plug-ins. The host registers them after this entry has
+// run, so they are looked up when first needed; without a plug-in the game stays silent.
+void connectPlugins(PlatformServices& platform, engine::Messenger& messenger) {
+    platform.soundPlayers = [&messenger](SoundPlayer::ReleaseMode mode) {
+        const auto make = messenger.find(plugins::kSoundPlayers);
+        return make ? (*make)(mode) : nullptr;
+    };
+    platform.speechEngines = [&messenger] {
+        const auto make = messenger.find(plugins::kSpeechEngines);
+        return make ? (*make)() : nullptr;
+    };
+}
 
 void prepareToolkit(const engine::ApplicationContext& context) {
     QGuiApplication::setOrganizationName(QStringLiteral("Brambleworks"));
@@ -100,11 +112,7 @@ SNOOPWICK_APP_EXPORT engine::RunningApplication* snoopwick_application_main(
     auto assets = std::make_shared<FolderAssetBundle>(context.assetFolder);
     PlatformServices platform{assets, std::make_shared<LocalFileSystem>(),
                               std::make_shared<QtTaskRunner>()};
-    // Made only when the audio service is first asked for, not at start-up.
-    platform.speechEngines = [] { return std::make_unique<QtSpeechEngine>(); };
-    platform.soundPlayers = [](SoundPlayer::ReleaseMode mode) {
-        return std::make_unique<QtSoundPlayer>(mode);
-    };
+    connectPlugins(platform, context.messenger);
     platform.clock = std::make_shared<SystemClock>();
     platform.secureRandom = std::make_shared<QtSecureRandom>();
     application->registry = std::make_unique<Providers>(

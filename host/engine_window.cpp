@@ -1,0 +1,43 @@
+#include "host/engine_window.h"
+
+#include <utility>
+
+#include "host/plugin_registrant.h"
+
+namespace snoopwick::host {
+
+EngineWindow::EngineWindow(engine::Project project) : project_(std::move(project)) {}
+
+EngineWindow::~EngineWindow() = default;
+
+bool EngineWindow::onCreate() {
+    if (!Win32Window::onCreate()) return false;
+
+    const RECT area = clientArea();
+    controller_ = engine::ViewController::create(area.right - area.left, area.bottom - area.top,
+                                                 engine::Engine::create(project_));
+    if (!controller_) return false;
+    registerPlugins(controller_->engine());
+    setChildContent(reinterpret_cast<HWND>(controller_->nativeWindow()));
+    controller_->setNextFrameCallback([this] { show(); });
+    // A hidden window is never asked to paint: ask for the first frame explicitly.
+    controller_->forceRedraw();
+    return true;
+}
+
+void EngineWindow::onDestroy() {
+    controller_.reset();
+}
+
+LRESULT EngineWindow::messageHandler(HWND window, UINT message, WPARAM wparam,
+                                     LPARAM lparam) noexcept {
+    if (controller_) {
+        const auto answer = controller_->handleTopLevelMessage(
+            reinterpret_cast<engine::NativeWindow>(window), message, wparam, lparam);
+        if (answer) return *answer;
+    }
+    if (message == WM_FONTCHANGE && controller_) controller_->engine().reloadSystemFonts();
+    return Win32Window::messageHandler(window, message, wparam, lparam);
+}
+
+}  // namespace snoopwick::host
