@@ -76,10 +76,10 @@ MysteryCase MysteryCase::fromJson(const Json& json, const std::string& packId, i
 
     for (const auto& entry : *puzzles) {
         if (!entry.is_object()) refuse("each puzzle must be an object");
-        PuzzleSpec spec;
-        spec.type = textField(entry, "type", 60);
-        spec.goal = textField(entry, "goal", 300);
-        c.puzzles.push_back(std::move(spec));
+        PuzzleSpec puzzle;
+        puzzle.type = textField(entry, "type", 60);
+        puzzle.goal = textField(entry, "goal", 300);
+        c.puzzles.push_back(std::move(puzzle));
     }
 
     c.answer = textField(solution, "answer");
