@@ -8,4 +8,5 @@ QtObject {
     readonly property string star: "\ue838"
     readonly property string starBorder: "\ue83a"
     readonly property string lock: "\ue897"
+    readonly property string arrowBack: "\ue5c4"
 }

@@ -1,19 +1,46 @@
 import QtQuick
+import QtQuick.Templates as T
 import Snoopwick
 
-// The theme's top bar: navy, white title at the start, flat. Extra items go after the title.
+// The theme's top bar: navy, white title at the start, flat. Extra items go after the title; a
+// pushed page can show a back button before it.
 Rectangle {
     id: bar
 
     property string title
+    property bool showsBack: false
     default property alias trailing: trailingRow.data
+
+    signal backClicked()
 
     implicitHeight: 72
     color: Theme.navy
 
-    Text {
+    T.Button {
+        id: back
+        objectName: "top-bar-back"
         anchors.left: parent.left
-        anchors.leftMargin: 24
+        anchors.leftMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        implicitWidth: 48
+        implicitHeight: 48
+        visible: bar.showsBack
+        Accessible.name: "Back"
+        contentItem: Icon {
+            glyph: Icons.arrowBack
+            size: 28
+            color: "white"
+        }
+        background: FocusRing {
+            target: back
+            controlRadius: 24
+        }
+        onClicked: bar.backClicked()
+    }
+
+    Text {
+        anchors.left: bar.showsBack ? back.right : parent.left
+        anchors.leftMargin: bar.showsBack ? 8 : 24
         anchors.right: trailingRow.left
         anchors.verticalCenter: parent.verticalCenter
         text: bar.title

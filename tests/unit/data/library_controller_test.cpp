@@ -4,6 +4,7 @@
 #include "data/library_controller.h"
 #include "platform/std/folder_asset_bundle.h"
 #include "platform/std/local_file_system.h"
+#include "support/fake_installed_pack_source.h"
 #include "support/in_memory_preference_store.h"
 #include "support/pack_folder.h"
 #include "support/task_runners.h"
@@ -15,27 +16,7 @@ namespace {
 using testing::QueuedTaskRunner;
 using testing::TempDir;
 
-// An installer that lists what the test puts in its index and remembers what it was asked.
-class FakeInstaller : public InstalledPackSource {
-public:
-    explicit FakeInstaller(std::filesystem::path root) : root_(std::move(root)) {}
-    void recover() override {
-        calls.push_back("recover");
-        if (failRecover) throw std::runtime_error("The packs folder could not be repaired.");
-    }
-    std::vector<InstalledPackRecord> installed() override {
-        calls.push_back("installed");
-        return index;
-    }
-    std::filesystem::path packsRoot() const override { return root_; }
-
-    std::vector<InstalledPackRecord> index;
-    std::vector<std::string> calls;
-    bool failRecover = false;
-
-private:
-    std::filesystem::path root_;
-};
+using FakeInstaller = testing::FakeInstalledPackSource;
 
 class LibraryBuild : public ::testing::Test {
 protected:

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <string>
+
+#include "domain/cosmetics.h"
+#include "screens/cosmetic_chip.h"
+#include "support/ordered_collections.h"
+
+namespace snoopwick {
+
+// One slot of the detective's outfit with a chip per item, in table order.
+class CosmeticSlotGroup : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QString label READ label CONSTANT)
+    Q_PROPERTY(QList<QObject*> chips READ chips CONSTANT)
+
+public:
+    CosmeticSlotGroup(CosmeticSlot slot, QObject* parent);
+
+    CosmeticSlot slot() const { return slot_; }
+    QString name() const;
+    QString label() const;
+    QList<QObject*> chips() const { return chips_; }
+    // The chip of an item of this slot; null for any other id.
+    CosmeticChip* chip(const QString& cosmeticId) const;
+
+    // Marks the item that the slot wears for the stored choices and the total of stars.
+    void show(const OrderedMap<std::string, std::string>& equipped, int totalStars);
+
+private:
+    CosmeticSlot slot_;
+    QList<QObject*> chips_;
+};
+
+}  // namespace snoopwick
