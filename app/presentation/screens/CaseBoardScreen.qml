@@ -1,29 +1,194 @@
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Templates as T
 import Snoopwick
 
-// The child's home screen once the welcome is done.
-Rectangle {
-    color: Theme.pageBackground
+// The child's home screen: every case of every playable pack, the detective's stars, and the
+// ways to the collection and the grown-ups' area. It stays at the root of the navigation.
+FocusScope {
+    id: screen
 
-    TopBar {
+    // The game's page stack, whose root page holds this board.
+    property T.StackView navigation
+    // The page that opens a case, given its caseId; without one, cases stay closed.
+    property Component briefingScreen: null
+
+    CaseBoardViewModel {
+        id: boardModel
+    }
+
+    function openCase(caseId) {
+        if (navigation && briefingScreen)
+            navigation.kidRoute(briefingScreen, { caseId: caseId }, boardModel.reduceMotion())
+    }
+
+    function openRandomCase() {
+        const caseId = boardModel.pickRandomCase()
+        if (caseId !== "") openCase(caseId)
+    }
+
+    function openParentArea() {
+        parentGate.showParentGate(function (passed) {
+            // The grown-ups' own area arrives with its screens; until then passing only closes
+            // the gate, and the board stays as it is.
+        })
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.pageBackground
+    }
+
+    BoardTopBar {
+        id: bar
         anchors.left: parent.left
         anchors.right: parent.right
-        title: "Snoopwick"
+        wornEmoji: boardModel.wornEmoji
+        title: boardModel.title
+        statsLine: boardModel.statsLine
+        statsAnnouncement: boardModel.statsAnnouncement
+        onCollectionRequested: if (screen.navigation) screen.navigation.push(Qt.resolvedUrl("CollectionScreen.qml"))
+        onParentAreaRequested: screen.openParentArea()
+    }
 
-        T.Button {
-            id: padlock
-            objectName: "board-parent-area"
-            implicitWidth: 48
-            implicitHeight: 48
-            Accessible.name: "Grown-ups"
-            contentItem: Icon {
-                glyph: Icons.lock
-                size: 28
-                color: "white"
+    Item {
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+
+        Icon {
+            objectName: "board-loading"
+            anchors.centerIn: parent
+            visible: boardModel.status === "loading"
+            glyph: Icons.refresh
+            size: 56
+            color: Theme.navy
+            Accessible.ignored: false
+            Accessible.role: Accessible.Animation
+            Accessible.name: "Loading"
+            RotationAnimator on rotation {
+                running: boardModel.status === "loading"
+                from: 0
+                to: 360
+                duration: 1000
+                loops: Animation.Infinite
             }
-            // The parent area comes later; for now passing the gate only closes it.
-            onClicked: parentGate.showParentGate(function (passed) {})
+        }
+
+        ColumnLayout {
+            objectName: "board-failed"
+            anchors.centerIn: parent
+            visible: boardModel.status === "failed"
+            spacing: 16
+
+            EmojiText {
+                Layout.alignment: Qt.AlignHCenter
+                text: "😵"
+                size: 56
+            }
+            Text {
+                Layout.alignment: Qt.AlignHCenter
+                text: "The case files got mixed up!"
+                font: Theme.titleLarge
+                color: Theme.ink
+            }
+            KidButton {
+                objectName: "board-try-again"
+                Layout.alignment: Qt.AlignHCenter
+                text: "Try again"
+                pressAction: boardModel.reload
+            }
+        }
+
+        ListView {
+            id: cases
+            objectName: "board-cases"
+            anchors.fill: parent
+            visible: boardModel.status === "ready"
+            // Always draggable, also when the list is shorter than the screen.
+            flickableDirection: Flickable.VerticalFlick
+            boundsBehavior: Flickable.DragAndOvershootBounds
+            clip: true
+            spacing: 24
+            model: boardModel.sections
+            T.ScrollBar.vertical: AppScrollBar {}
+
+            header: Item {
+                width: cases.width
+                height: heading.implicitHeight + 48
+
+                Flow {
+                    id: heading
+                    width: Math.min(1100, cases.width - 32)
+                    x: (cases.width - width) / 2
+                    y: 24
+                    spacing: 16
+
+                    Text {
+                        height: 64
+                        verticalAlignment: Text.AlignVCenter
+                        text: "Pick a mystery!"
+                        font: Theme.headlineMedium
+                        color: Theme.ink
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                    KidButton {
+                        objectName: "board-random"
+                        visible: boardModel.randomUnlocked
+                        text: "Random Mystery"
+                        iconGlyph: Icons.dice
+                        color: Theme.teal
+                        pressAction: screen.openRandomCase
+                    }
+                    Rectangle {
+                        objectName: "board-random-locked"
+                        visible: !boardModel.randomUnlocked
+                        width: lockedRow.implicitWidth + 24
+                        height: 48
+                        radius: 12
+                        color: "white"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: boardModel.randomHint
+
+                        Row {
+                            id: lockedRow
+                            anchors.centerIn: parent
+                            spacing: 8
+                            Icon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                glyph: Icons.lockClock
+                                size: 22
+                                color: Theme.slate
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: boardModel.randomHint
+                                font: Theme.bodyMedium
+                                color: Theme.ink
+                                Accessible.ignored: true
+                            }
+                        }
+                    }
+                }
+            }
+
+            delegate: PackSection {
+                required property var modelData
+                x: 16
+                width: cases.width - 32
+                info: modelData
+                packState: boardModel.packStates[modelData.packId]
+                caseStates: boardModel.caseStates
+                onCaseOpened: caseId => screen.openCase(caseId)
+                onFavouriteToggled: caseId => boardModel.toggleFavourite(caseId)
+            }
+
+            footer: Item {
+                width: cases.width
+                height: 48
+            }
         }
     }
 
