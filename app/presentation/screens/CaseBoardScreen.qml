@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
+import QtQuick.Window
 import Snoopwick
 
 // The child's home screen: every case of every playable pack, the detective's stars, and the
@@ -32,6 +33,25 @@ FocusScope {
             // The grown-ups' own area arrives with its screens; until then passing only closes
             // the gate, and the board stays as it is.
         })
+    }
+
+    // Keyboard users move through the cards with Tab: the list follows the focus.
+    Connections {
+        target: screen.Window.window
+        function onActiveFocusItemChanged() {
+            const item = screen.Window.activeFocusItem
+            if (!item || !item.visible) return
+            for (let parent = item.parent; parent; parent = parent.parent) {
+                if (parent === cases.contentItem) {
+                    const top = item.mapToItem(cases.contentItem, 0, 0).y - 16
+                    const bottom = top + item.height + 32
+                    if (top < cases.contentY) cases.contentY = Math.max(0, top)
+                    else if (bottom > cases.contentY + cases.height)
+                        cases.contentY = Math.min(bottom - cases.height, cases.contentHeight - cases.height)
+                    return
+                }
+            }
+        }
     }
 
     Rectangle {
@@ -101,7 +121,7 @@ FocusScope {
             }
         }
 
-        ListView {
+        Flickable {
             id: cases
             objectName: "board-cases"
             anchors.fill: parent
@@ -110,22 +130,29 @@ FocusScope {
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.DragAndOvershootBounds
             clip: true
-            spacing: 24
-            model: boardModel.sections
+            contentWidth: width
+            contentHeight: list.implicitHeight
             T.ScrollBar.vertical: AppScrollBar {}
 
-            header: Item {
+            Column {
+                id: list
                 width: cases.width
-                height: heading.implicitHeight + 48
+                topPadding: 24
+                bottomPadding: 48
+                spacing: 24
 
-                Flow {
+                // The Random Mystery button or its hint beside the title, below it when narrow.
+                Item {
                     id: heading
+                    readonly property Item action: boardModel.randomUnlocked ? randomButton : lockedHint
+                    readonly property bool stacked: headingTitle.implicitWidth + 16 + action.implicitWidth > width
                     width: Math.min(1100, cases.width - 32)
                     x: (cases.width - width) / 2
-                    y: 24
-                    spacing: 16
+                    implicitHeight: stacked ? headingTitle.height + 12 + action.implicitHeight
+                                            : Math.max(headingTitle.height, action.implicitHeight)
 
                     Text {
+                        id: headingTitle
                         height: 64
                         verticalAlignment: Text.AlignVCenter
                         text: "Pick a mystery!"
@@ -134,60 +161,68 @@ FocusScope {
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
                     }
-                    KidButton {
-                        objectName: "board-random"
-                        visible: boardModel.randomUnlocked
-                        text: "Random Mystery"
-                        iconGlyph: Icons.dice
-                        color: Theme.teal
-                        pressAction: screen.openRandomCase
-                    }
-                    Rectangle {
-                        objectName: "board-random-locked"
-                        visible: !boardModel.randomUnlocked
-                        width: lockedRow.implicitWidth + 24
-                        height: 48
-                        radius: 12
-                        color: "white"
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: boardModel.randomHint
 
-                        Row {
-                            id: lockedRow
-                            anchors.centerIn: parent
-                            spacing: 8
-                            Icon {
-                                anchors.verticalCenter: parent.verticalCenter
-                                glyph: Icons.lockClock
-                                size: 22
-                                color: Theme.slate
-                            }
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: boardModel.randomHint
-                                font: Theme.bodyMedium
-                                color: Theme.ink
-                                Accessible.ignored: true
+                    Item {
+                        x: heading.stacked ? 0 : headingTitle.implicitWidth + 16
+                        y: heading.stacked ? headingTitle.height + 12 : (headingTitle.height - height) / 2
+                        width: heading.action.implicitWidth
+                        height: heading.action.implicitHeight
+
+                        KidButton {
+                            id: randomButton
+                            objectName: "board-random"
+                            visible: boardModel.randomUnlocked
+                            text: "Random Mystery"
+                            iconGlyph: Icons.dice
+                            color: Theme.teal
+                            pressAction: screen.openRandomCase
+                        }
+                        Rectangle {
+                            id: lockedHint
+                            objectName: "board-random-locked"
+                            visible: !boardModel.randomUnlocked
+                            implicitWidth: lockedRow.implicitWidth + 24
+                            implicitHeight: 48
+                            radius: 12
+                            color: "white"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: boardModel.randomHint
+
+                            Row {
+                                id: lockedRow
+                                anchors.centerIn: parent
+                                spacing: 8
+                                Icon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    glyph: Icons.lockClock
+                                    size: 22
+                                    color: Theme.slate
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: boardModel.randomHint
+                                    font: Theme.bodyMedium
+                                    color: Theme.ink
+                                    Accessible.ignored: true
+                                }
                             }
                         }
                     }
                 }
-            }
 
-            delegate: PackSection {
-                required property var modelData
-                x: 16
-                width: cases.width - 32
-                info: modelData
-                packState: boardModel.packStates[modelData.packId]
-                caseStates: boardModel.caseStates
-                onCaseOpened: caseId => screen.openCase(caseId)
-                onFavouriteToggled: caseId => boardModel.toggleFavourite(caseId)
-            }
-
-            footer: Item {
-                width: cases.width
-                height: 48
+                Repeater {
+                    model: boardModel.sections
+                    PackSection {
+                        required property var modelData
+                        x: 16
+                        width: cases.width - 32
+                        info: modelData
+                        packState: boardModel.packStates[modelData.packId]
+                        caseStates: boardModel.caseStates
+                        onCaseOpened: caseId => screen.openCase(caseId)
+                        onFavouriteToggled: caseId => boardModel.toggleFavourite(caseId)
+                    }
+                }
             }
         }
     }

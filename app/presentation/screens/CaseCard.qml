@@ -74,7 +74,9 @@ T.AbstractButton {
                 anchors.margins: 6
                 implicitWidth: 44
                 implicitHeight: 44
-                Accessible.name: hint.text
+                // Announced, and read by the end-to-end test.
+                text: hint.text
+                Accessible.name: text
 
                 contentItem: Icon {
                     glyph: card.favourite ? Icons.favourite : Icons.favouriteBorder
