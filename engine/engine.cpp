@@ -10,6 +10,7 @@
 #include <map>
 
 #include "engine/application_module.h"
+#include "engine/automation_snapshot.h"
 
 namespace snoopwick::engine {
 
@@ -86,6 +87,7 @@ struct ViewController::State {
     std::unique_ptr<QQuickWindow> view;
     std::unique_ptr<QQmlEngine> qml;
     std::unique_ptr<RunningApplication> application;
+    std::unique_ptr<AutomationSnapshot> automation;
     QMetaObject::Connection frameConnection;
     std::function<void()> frameCallback;
 };
@@ -94,6 +96,7 @@ ViewController::ViewController(std::unique_ptr<State> state) : state_(std::move(
 
 ViewController::~ViewController() {
     QObject::disconnect(state_->frameConnection);
+    state_->automation.reset();
     state_->application.reset();
     state_->qml.reset();
     state_->view.reset();
@@ -110,6 +113,8 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, En
                                      engine.state_->project.arguments, engine.state_->messenger};
     state->application.reset(engine.state_->entry(context));
     if (!state->application) return nullptr;
+    if (const QString path = qEnvironmentVariable(AutomationSnapshot::kVariable); !path.isEmpty())
+        state->automation = std::make_unique<AutomationSnapshot>(*state->view, path);
     return std::unique_ptr<ViewController>(new ViewController(std::move(state)));
 }
 

@@ -38,6 +38,7 @@ public:
     QQuickWindow& window() { return window_; }
     QQmlEngine& engine() { return engine_; }
     InMemoryPreferenceStore& preferences() { return preferences_; }
+    Providers& registry() { return *registry_; }
     const QStringList& warnings() const { return warnings_; }
 
 private:

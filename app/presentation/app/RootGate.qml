@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Snoopwick
 
 // The welcome screen once per installation; afterwards the case board, in the same place.
@@ -24,6 +25,8 @@ FocusScope {
 
     Component {
         id: caseBoard
-        CaseBoardScreen {}
+        CaseBoardScreen {
+            navigation: gate.T.StackView.view
+        }
     }
 }

@@ -1,29 +1,229 @@
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Templates as T
+import QtQuick.Window
 import Snoopwick
 
-// The child's home screen once the welcome is done.
-Rectangle {
-    color: Theme.pageBackground
+// The child's home screen: every case of every playable pack, the detective's stars, and the
+// ways to the collection and the grown-ups' area. It stays at the root of the navigation.
+FocusScope {
+    id: screen
 
-    TopBar {
+    // The game's page stack, whose root page holds this board.
+    property T.StackView navigation
+    // The page that opens a case, given its caseId; without one, cases stay closed.
+    property Component briefingScreen: null
+
+    CaseBoardViewModel {
+        id: boardModel
+    }
+
+    function openCase(caseId) {
+        if (navigation && briefingScreen)
+            navigation.kidRoute(briefingScreen, { caseId: caseId }, boardModel.reduceMotion())
+    }
+
+    function openRandomCase() {
+        const caseId = boardModel.pickRandomCase()
+        if (caseId !== "") openCase(caseId)
+    }
+
+    function openParentArea() {
+        parentGate.showParentGate(function (passed) {
+            // The grown-ups' own area arrives with its screens; until then passing only closes
+            // the gate, and the board stays as it is.
+        })
+    }
+
+    // Keyboard users move through the cards with Tab: the list follows the focus.
+    Connections {
+        target: screen.Window.window
+        function onActiveFocusItemChanged() {
+            const item = screen.Window.activeFocusItem
+            if (!item || !item.visible) return
+            for (let parent = item.parent; parent; parent = parent.parent) {
+                if (parent === cases.contentItem) {
+                    const top = item.mapToItem(cases.contentItem, 0, 0).y - 16
+                    const bottom = top + item.height + 32
+                    if (top < cases.contentY) cases.contentY = Math.max(0, top)
+                    else if (bottom > cases.contentY + cases.height)
+                        cases.contentY = Math.min(bottom - cases.height, cases.contentHeight - cases.height)
+                    return
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.pageBackground
+    }
+
+    BoardTopBar {
+        id: bar
         anchors.left: parent.left
         anchors.right: parent.right
-        title: "Snoopwick"
+        wornEmoji: boardModel.wornEmoji
+        title: boardModel.title
+        statsLine: boardModel.statsLine
+        statsAnnouncement: boardModel.statsAnnouncement
+        onCollectionRequested: if (screen.navigation) screen.navigation.push(Qt.resolvedUrl("CollectionScreen.qml"))
+        onParentAreaRequested: screen.openParentArea()
+    }
 
-        T.Button {
-            id: padlock
-            objectName: "board-parent-area"
-            implicitWidth: 48
-            implicitHeight: 48
-            Accessible.name: "Grown-ups"
-            contentItem: Icon {
-                glyph: Icons.lock
-                size: 28
-                color: "white"
+    Item {
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+
+        Icon {
+            objectName: "board-loading"
+            anchors.centerIn: parent
+            visible: boardModel.status === "loading"
+            glyph: Icons.refresh
+            size: 56
+            color: Theme.navy
+            Accessible.ignored: false
+            Accessible.role: Accessible.Animation
+            Accessible.name: "Loading"
+            RotationAnimator on rotation {
+                running: boardModel.status === "loading"
+                from: 0
+                to: 360
+                duration: 1000
+                loops: Animation.Infinite
             }
-            // The parent area comes later; for now passing the gate only closes it.
-            onClicked: parentGate.showParentGate(function (passed) {})
+        }
+
+        ColumnLayout {
+            objectName: "board-failed"
+            anchors.centerIn: parent
+            visible: boardModel.status === "failed"
+            spacing: 16
+
+            EmojiText {
+                Layout.alignment: Qt.AlignHCenter
+                text: "😵"
+                size: 56
+            }
+            Text {
+                Layout.alignment: Qt.AlignHCenter
+                text: "The case files got mixed up!"
+                font: Theme.titleLarge
+                color: Theme.ink
+            }
+            KidButton {
+                objectName: "board-try-again"
+                Layout.alignment: Qt.AlignHCenter
+                text: "Try again"
+                pressAction: boardModel.reload
+            }
+        }
+
+        Flickable {
+            id: cases
+            objectName: "board-cases"
+            anchors.fill: parent
+            visible: boardModel.status === "ready"
+            // Always draggable, also when the list is shorter than the screen.
+            flickableDirection: Flickable.VerticalFlick
+            boundsBehavior: Flickable.DragAndOvershootBounds
+            clip: true
+            contentWidth: width
+            contentHeight: list.implicitHeight
+            T.ScrollBar.vertical: AppScrollBar {}
+
+            Column {
+                id: list
+                width: cases.width
+                topPadding: 24
+                bottomPadding: 48
+                spacing: 24
+
+                // The Random Mystery button or its hint beside the title, below it when narrow.
+                Item {
+                    id: heading
+                    readonly property Item action: boardModel.randomUnlocked ? randomButton : lockedHint
+                    readonly property bool stacked: headingTitle.implicitWidth + 16 + action.implicitWidth > width
+                    width: Math.min(1100, cases.width - 32)
+                    x: (cases.width - width) / 2
+                    implicitHeight: stacked ? headingTitle.height + 12 + action.implicitHeight
+                                            : Math.max(headingTitle.height, action.implicitHeight)
+
+                    Text {
+                        id: headingTitle
+                        height: 64
+                        verticalAlignment: Text.AlignVCenter
+                        text: "Pick a mystery!"
+                        font: Theme.headlineMedium
+                        color: Theme.ink
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+
+                    Item {
+                        x: heading.stacked ? 0 : headingTitle.implicitWidth + 16
+                        y: heading.stacked ? headingTitle.height + 12 : (headingTitle.height - height) / 2
+                        width: heading.action.implicitWidth
+                        height: heading.action.implicitHeight
+
+                        KidButton {
+                            id: randomButton
+                            objectName: "board-random"
+                            visible: boardModel.randomUnlocked
+                            text: "Random Mystery"
+                            iconGlyph: Icons.dice
+                            color: Theme.teal
+                            pressAction: screen.openRandomCase
+                        }
+                        Rectangle {
+                            id: lockedHint
+                            objectName: "board-random-locked"
+                            visible: !boardModel.randomUnlocked
+                            implicitWidth: lockedRow.implicitWidth + 24
+                            implicitHeight: 48
+                            radius: 12
+                            color: "white"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: boardModel.randomHint
+
+                            Row {
+                                id: lockedRow
+                                anchors.centerIn: parent
+                                spacing: 8
+                                Icon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    glyph: Icons.lockClock
+                                    size: 22
+                                    color: Theme.slate
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: boardModel.randomHint
+                                    font: Theme.bodyMedium
+                                    color: Theme.ink
+                                    Accessible.ignored: true
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Repeater {
+                    model: boardModel.sections
+                    PackSection {
+                        required property var modelData
+                        x: 16
+                        width: cases.width - 32
+                        info: modelData
+                        packState: boardModel.packStates[modelData.packId]
+                        caseStates: boardModel.caseStates
+                        onCaseOpened: caseId => screen.openCase(caseId)
+                        onFavouriteToggled: caseId => boardModel.toggleFavourite(caseId)
+                    }
+                }
+            }
         }
     }
 

@@ -8,5 +8,11 @@ QtObject {
     readonly property string star: "\ue838"
     readonly property string starBorder: "\ue83a"
     readonly property string lock: "\ue897"
+    readonly property string refresh: "\ue5d5"
+    readonly property string trophy: "\uea23"
+    readonly property string dice: "\ueb40"
+    readonly property string lockClock: "\uef57"
+    readonly property string favourite: "\ue87d"
+    readonly property string favouriteBorder: "\ue87e"
     readonly property string arrowBack: "\ue5c4"
 }

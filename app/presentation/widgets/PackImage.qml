@@ -16,7 +16,6 @@ Item {
     // Physical pixels; 0 follows the window's width.
     property int decodeWidth: 0
 
-    clip: true
     Accessible.role: Accessible.Graphic
     Accessible.name: semanticLabel
     Accessible.ignored: semanticLabel === ""
@@ -36,7 +35,9 @@ Item {
         visible: model.showsLoadingFill
     }
 
-    // Qt asks the picture provider for sourceSize × the device pixel ratio.
+    // Qt asks the picture provider for sourceSize × the device pixel ratio. The Image crops a
+    // covering picture to its own box, so nothing here clips: a clip made Qt 6.4's OpenGL renderer
+    // lose the items drawn over pictures inside a clipped list.
     Image {
         objectName: "picture"
         anchors.fill: parent

@@ -30,7 +30,11 @@ TEST(QmlFiles, EveryFileLoadsAndDrawsWithoutAWarning) {
     ASSERT_GE(types.size(), 20) << "the module's qmldir was not found";
     for (const QString& type : types) {
         testing::QmlHarness harness;
-        QQuickItem* item = harness.create(type);
+        // Inside an item, so that types that are not items themselves (tool tips) load too.
+        QQuickItem* item = harness.load(
+            QStringLiteral("import QtQuick\nimport Snoopwick\nItem { %1 { width: 1280; height: 800 } }\n")
+                .arg(type)
+                .toUtf8());
         EXPECT_NE(item, nullptr) << type.toStdString();
         // Let pictures load and a frame draw, where late warnings show up.
         testing::waitUntil([] { return false; }, std::chrono::milliseconds(50));

@@ -76,6 +76,7 @@ Item {
             }
 
             Text {
+                objectName: "gate-lock-message"
                 width: parent.width
                 visible: model.locked
                 text: model.lockMessage
@@ -118,6 +119,7 @@ Item {
                     onAccepted: gate._submit()
                 }
                 Text {
+                    objectName: "gate-error"
                     width: parent.width
                     visible: model.errorText !== ""
                     text: model.errorText

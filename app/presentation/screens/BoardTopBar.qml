@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Layouts
+import Snoopwick
+
+// The case board's navy bar: the detective's worn hat and glass, name and stars, and the ways to
+// the collection and the grown-ups' area.
+Rectangle {
+    id: bar
+
+    property string wornEmoji
+    property string title
+    property string statsLine
+    property string statsAnnouncement
+    signal collectionRequested
+    signal parentAreaRequested
+
+    implicitHeight: 72
+    color: Theme.navy
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 12
+        spacing: 12
+
+        EmojiText {
+            objectName: "board-worn"
+            text: bar.wornEmoji
+            size: 30
+        }
+
+        // Scaled down, never cut, when the bar is narrow.
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+
+            Text {
+                objectName: "board-title"
+                Layout.fillWidth: true
+                text: bar.title
+                font: Theme.titleLarge
+                color: "white"
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Text {
+                objectName: "board-stats"
+                Layout.fillWidth: true
+                text: bar.statsLine
+                font: Theme.titleMedium
+                color: Theme.gold
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
+                Accessible.role: Accessible.StaticText
+                Accessible.name: bar.statsAnnouncement
+            }
+        }
+
+        IconButton {
+            objectName: "board-collection"
+            glyph: Icons.trophy
+            tip: "My badges and rewards"
+            onClicked: bar.collectionRequested()
+        }
+        IconButton {
+            objectName: "board-parent-area"
+            glyph: Icons.lock
+            tip: "Grown-ups only"
+            onClicked: bar.parentAreaRequested()
+        }
+    }
+}

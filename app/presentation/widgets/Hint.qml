@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Templates as T
+import Snoopwick
+
+// A tool tip in the theme's colours, shown while the pointer rests on its control or the
+// control has focus from the keyboard.
+T.ToolTip {
+    id: tip
+
+    property Item control: parent
+
+    visible: text !== "" && control !== null && (control.hovered || control.visualFocus)
+    delay: 500
+    y: control ? control.height + 6 : 0
+    padding: 8
+
+    contentItem: Text {
+        text: tip.text
+        font: Theme.bodyMedium
+        color: "white"
+    }
+    background: Rectangle {
+        radius: 8
+        color: Theme.deepNavy
+    }
+}

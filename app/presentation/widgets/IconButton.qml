@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Templates as T
+import Snoopwick
+
+// A round button that shows one icon; its tool tip is also what screen readers announce.
+T.Button {
+    id: control
+
+    property string glyph
+    property real iconSize: 30
+    property color iconColor: "white"
+    property string tip
+
+    implicitWidth: iconSize + 18
+    implicitHeight: iconSize + 18
+    Accessible.name: tip
+
+    contentItem: Icon {
+        glyph: control.glyph
+        size: control.iconSize
+        color: control.iconColor
+    }
+
+    background: Rectangle {
+        radius: width / 2
+        color: control.down ? "#33FFFFFF" : control.hovered ? "#1AFFFFFF" : "transparent"
+        FocusRing {
+            target: control
+            controlRadius: width / 2
+        }
+    }
+
+    Hint {
+        text: control.tip
+    }
+}
