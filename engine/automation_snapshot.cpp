@@ -23,9 +23,11 @@ void collect(QQuickItem* item, QJsonArray& out) {
                           {QStringLiteral("height"), place.height()},
                           {QStringLiteral("enabled"), item->isEnabled()}};
         const QVariant text = item->property("text");
-        if (text.typeId() == QMetaType::QString) entry.insert(QStringLiteral("text"), text.toString());
+        if (text.typeId() == QMetaType::QString)
+            entry.insert(QStringLiteral("text"), text.toString());
         const QVariant columns = item->property("columns");
-        if (columns.typeId() == QMetaType::Int) entry.insert(QStringLiteral("columns"), columns.toInt());
+        if (columns.typeId() == QMetaType::Int)
+            entry.insert(QStringLiteral("columns"), columns.toInt());
         out.append(entry);
     }
     for (QQuickItem* child : item->childItems()) collect(child, out);
@@ -46,7 +48,8 @@ void AutomationSnapshot::write() {
     // Whole files only: a reader never sees half a list.
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(QJsonDocument(QJsonObject{{QStringLiteral("items"), items}}).toJson(QJsonDocument::Compact));
+    file.write(QJsonDocument(QJsonObject{{QStringLiteral("items"), items}})
+                   .toJson(QJsonDocument::Compact));
     file.commit();
 }
 

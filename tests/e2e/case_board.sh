@@ -2,7 +2,7 @@
 # The case board, end to end, for a detective with three solved cases: the built-in pack's cases
 # in one, two or three columns by the window's width; a favourite that survives a restart; the
 # grown-up gate, which refuses a wrong number, locks after three and lets the right number
-# through. Keeps screenshots of what it saw.
+# through; the collection, where a hat is put on. Keeps screenshots of what it saw.
 #
 #   case_board.sh <snoopwick program> <screenshot folder>
 source "$(dirname "$0")/lib.sh"
@@ -41,6 +41,15 @@ stop_game
 
 start_game
 wait_for_text $heart "Remove from favourites"
+
+# Six stars: the top hat is there to wear, the party hat not yet.
+click_item board-collection
+wait_for kit-chip-hat_top
+click_item kit-chip-hat_top
+sleep 0.3
+screenshot board-collection.png
+click_item top-bar-back
+wait_for_text board-worn "🎩🔍"
 
 words_to_number() {
     local tens=(zero ten twenty thirty forty fifty sixty seventy eighty ninety)

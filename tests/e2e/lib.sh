@@ -9,7 +9,7 @@ shots=$2
 
 if [ -z "${SNOOPWICK_E2E_DISPLAY_READY:-}" ]; then
     export SNOOPWICK_E2E_DISPLAY_READY=1
-    exec xvfb-run -a -s "-screen 0 1400x900x24" bash "$0" "$@"
+    exec "$(dirname "$0")/../../scripts/with-xvfb" 1400x900 bash "$0" "$@"
 fi
 
 home=$(mktemp -d)
@@ -95,9 +95,23 @@ wait_for_text() {
     fail "$key shows $field \"$(item_field "$key" "$field")\", not \"$expected\""
 }
 
-# Clicks the middle of the shown item with this key.
+# Waits until the item stands still (a page that slides in has arrived).
+wait_settled() {
+    local before after
+    before=$(item_field "$1" x),$(item_field "$1" y)
+    for _ in $(seq 1 50); do
+        sleep 0.2
+        after=$(item_field "$1" x),$(item_field "$1" y)
+        [ "$after" = "$before" ] && return 0
+        before=$after
+    done
+    fail "$1 never stood still"
+}
+
+# Clicks the middle of the shown item with this key, once it stands still.
 click_item() {
     wait_for "$1"
+    wait_settled "$1"
     local centre
     centre=$(jq -r --arg key "$1" \
         'first(.items[] | select(.key == $key)) | "\(.x + .width / 2 | floor) \(.y + .height / 2 | floor)"' \

@@ -20,12 +20,12 @@ skip() {
 wine=$(command -v wine64 || command -v wine || true)
 [ -z "$wine" ] && [ -x /usr/lib/wine/wine64 ] && wine=/usr/lib/wine/wine64
 [ -n "$wine" ] || skip "Wine (wine64) is not installed"
-command -v xvfb-run >/dev/null || skip "Xvfb (xvfb-run) is not installed"
+command -v Xvfb >/dev/null || skip "Xvfb is not installed"
 
 if [ -z "${SNOOPWICK_WINE_DISPLAY_READY:-}" ]; then
     export SNOOPWICK_WINE_DISPLAY_READY=1
     # Large enough for the window at 150 %: Windows keeps windows within the screen's size.
-    exec xvfb-run -a -s "-screen 0 2560x1600x24" bash "$0" "$@"
+    exec "$(dirname "$0")/../../scripts/with-xvfb" 2560x1600 bash "$0" "$@"
 fi
 
 # The prefix stays in the build folder: only its first use pays for creating it.

@@ -48,9 +48,12 @@ void CaseBoardViewModel::setRegistry(Providers& registry) {
 QString CaseBoardViewModel::status() const {
     if (!registry_) return QStringLiteral("loading");
     switch (registry_->library().value().status) {
-        case LibraryState::Status::ready: return QStringLiteral("ready");
-        case LibraryState::Status::failed: return QStringLiteral("failed");
-        case LibraryState::Status::loading: break;
+        case LibraryState::Status::ready:
+            return QStringLiteral("ready");
+        case LibraryState::Status::failed:
+            return QStringLiteral("failed");
+        case LibraryState::Status::loading:
+            break;
     }
     return QStringLiteral("loading");
 }
@@ -59,7 +62,8 @@ void CaseBoardViewModel::rebuildSections() {
     sections_.clear();
     for (const auto& pack : registry_->playablePacks().value()) {
         QVariantList cases;
-        for (const MysteryCase& mysteryCase : pack->cases) cases.push_back(caseCard(*pack, mysteryCase));
+        for (const MysteryCase& mysteryCase : pack->cases)
+            cases.push_back(caseCard(*pack, mysteryCase));
         sections_.push_back(QVariantMap{{QStringLiteral("packId"), qt(pack->manifest.packId)},
                                         {QStringLiteral("title"), qt(pack->manifest.title)},
                                         {QStringLiteral("pack"), QVariant::fromValue(pack)},
@@ -80,15 +84,16 @@ void CaseBoardViewModel::rebuildStates() {
             const CaseRecord* record = progress.cases.find(mysteryCase.caseId);
             const bool isSolved = progress.isSolved(mysteryCase.caseId);
             solved += isSolved ? 1 : 0;
-            caseStates_.insert(qt(mysteryCase.caseId),
-                               QVariantMap{{QStringLiteral("solved"), isSolved},
-                                           {QStringLiteral("favourite"),
-                                            progress.favourites.contains(mysteryCase.caseId)},
-                                           {QStringLiteral("bestStars"), record ? record->bestStars : 0}});
+            caseStates_.insert(
+                qt(mysteryCase.caseId),
+                QVariantMap{
+                    {QStringLiteral("solved"), isSolved},
+                    {QStringLiteral("favourite"), progress.favourites.contains(mysteryCase.caseId)},
+                    {QStringLiteral("bestStars"), record ? record->bestStars : 0}});
         }
         const std::string& packId = pack->manifest.packId;
-        const bool badgeEarned =
-            std::find(progress.badges.begin(), progress.badges.end(), packId) != progress.badges.end();
+        const bool badgeEarned = std::find(progress.badges.begin(), progress.badges.end(),
+                                           packId) != progress.badges.end();
         packStates_.insert(
             qt(packId),
             QVariantMap{{QStringLiteral("badgeEarned"), badgeEarned},
@@ -99,8 +104,10 @@ void CaseBoardViewModel::rebuildStates() {
 }
 
 QString CaseBoardViewModel::title() const {
-    const std::string& nickname = registry_ ? registry_->progress().value().nickname : std::string();
-    return nickname.empty() ? QStringLiteral("Snoopwick") : QStringLiteral("Detective ") + qt(nickname);
+    const std::string& nickname =
+        registry_ ? registry_->progress().value().nickname : std::string();
+    return nickname.empty() ? QStringLiteral("Snoopwick")
+                            : QStringLiteral("Detective ") + qt(nickname);
 }
 
 QString CaseBoardViewModel::wornEmoji() const {
@@ -108,14 +115,17 @@ QString CaseBoardViewModel::wornEmoji() const {
     const PlayerProgress& progress = registry_->progress().value();
     const int stars = progress.totalStars();
     const Cosmetic hat = Cosmetics::equippedOrDefault(CosmeticSlot::hat, progress.equipped, stars);
-    const Cosmetic glass = Cosmetics::equippedOrDefault(CosmeticSlot::glass, progress.equipped, stars);
+    const Cosmetic glass =
+        Cosmetics::equippedOrDefault(CosmeticSlot::glass, progress.equipped, stars);
     return qt(std::string(hat.emoji) + std::string(glass.emoji));
 }
 
 QString CaseBoardViewModel::statsLine() const {
     if (!registry_) return {};
     const PlayerProgress& progress = registry_->progress().value();
-    return QStringLiteral("⭐ %1   🗂️ %2 solved").arg(progress.totalStars()).arg(progress.solvedCount());
+    return QStringLiteral("⭐ %1   🗂️ %2 solved")
+        .arg(progress.totalStars())
+        .arg(progress.solvedCount());
 }
 
 QString CaseBoardViewModel::statsAnnouncement() const {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Snoopwick
 
 // The theme's top bar: navy, white title at the start, flat. Extra items go after the title; a
@@ -16,25 +15,16 @@ Rectangle {
     implicitHeight: 72
     color: Theme.navy
 
-    T.Button {
+    IconButton {
         id: back
         objectName: "top-bar-back"
         anchors.left: parent.left
         anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        implicitWidth: 48
-        implicitHeight: 48
         visible: bar.showsBack
-        Accessible.name: "Back"
-        contentItem: Icon {
-            glyph: Icons.arrowBack
-            size: 28
-            color: "white"
-        }
-        background: FocusRing {
-            target: back
-            controlRadius: 24
-        }
+        glyph: Icons.arrowBack
+        iconSize: 28
+        tip: "Back"
         onClicked: bar.backClicked()
     }
 

@@ -34,7 +34,8 @@ std::string solvedRecords(int count) {
 // with the stored progress given as JSON; the library builds when the test lets it.
 struct Board {
     testing::InMemoryPreferenceStore store;
-    std::shared_ptr<testing::QueuedTaskRunner> tasks = std::make_shared<testing::QueuedTaskRunner>();
+    std::shared_ptr<testing::QueuedTaskRunner> tasks =
+        std::make_shared<testing::QueuedTaskRunner>();
     std::unique_ptr<Providers> registry;
     CaseBoardViewModel model;
 
@@ -50,7 +51,9 @@ struct Board {
     }
 
     QVariantMap caseState(const char* caseId) const { return model.caseStates()[caseId].toMap(); }
-    QVariantMap packState() const { return model.packStates()[QStringLiteral("quillmoor")].toMap(); }
+    QVariantMap packState() const {
+        return model.packStates()[QStringLiteral("quillmoor")].toMap();
+    }
 };
 
 }  // namespace
@@ -105,22 +108,26 @@ TEST(CaseBoard, RandomMysteryUnlocksAtThreeSolvedCases) {
     for (const auto& c : cases) {
         Board board(R"({"schema":2,"cases":)" + solvedRecords(c.solved) + "}");
         EXPECT_EQ(board.model.randomUnlocked(), c.solved == 3) << c.solved;
-        if (c.solved < 3) EXPECT_EQ(board.model.randomHint(), QString::fromUtf8(c.hint)) << c.solved;
+        if (c.solved < 3)
+            EXPECT_EQ(board.model.randomHint(), QString::fromUtf8(c.hint)) << c.solved;
     }
 }
 
 TEST(CaseBoard, RandomMysteryPicksOnlyUnsolvedCasesAndAnyCaseOnceAllAreSolved) {
     Board some(R"({"schema":2,"cases":)" + solvedRecords(3) + "}");
-    EXPECT_TRUE(some.model.pickRandomCase().isEmpty()) << "nothing to pick before the library is ready";
+    EXPECT_TRUE(some.model.pickRandomCase().isEmpty())
+        << "nothing to pick before the library is ready";
     some.tasks->runAll();
     const std::set<QString> solved = {kCrown, kPicnic, kSock};
     std::set<QString> picked;
     for (int i = 0; i < 200; ++i) picked.insert(some.model.pickRandomCase());
-    for (const QString& caseId : solved) EXPECT_EQ(picked.count(caseId), 0u) << caseId.toStdString();
+    for (const QString& caseId : solved)
+        EXPECT_EQ(picked.count(caseId), 0u) << caseId.toStdString();
     EXPECT_EQ(picked.size(), 7u) << "every unsolved case can come up";
 
     std::string all = R"({"schema":2,"cases":{)";
-    for (const QVariant& entry : some.model.sections().first().toMap()[QStringLiteral("cases")].toList()) {
+    for (const QVariant& entry :
+         some.model.sections().first().toMap()[QStringLiteral("cases")].toList()) {
         if (all.back() != '{') all += ",";
         all += "\"" + entry.toMap()[QStringLiteral("caseId")].toString().toStdString() +
                R"(":{"bestStars":1,"timesSolved":1})";
@@ -197,12 +204,14 @@ AppNavigation {
     ASSERT_NE(screen, nullptr);
     QQuickItem* heart = nullptr;
     ASSERT_TRUE(testing::waitUntil([&] {
-        return (heart = testing::findItem(screen, QStringLiteral("favourite-") + kCrown)) != nullptr &&
+        return (heart = testing::findItem(screen, QStringLiteral("favourite-") + kCrown)) !=
+                   nullptr &&
                heart->isVisible() && heart->width() > 0;
     }));
     harness.click(heart);
     EXPECT_TRUE(harness.registry().progress().value().favourites.contains(kCrown));
-    EXPECT_TRUE(testing::waitUntil([&] { return harness.accessibleNames().contains("Remove from favourites"); }));
+    EXPECT_TRUE(testing::waitUntil(
+        [&] { return harness.accessibleNames().contains("Remove from favourites"); }));
 
     harness.click(testing::findItem(screen, QStringLiteral("case-card-") + kCrown));
     EXPECT_EQ(QQmlProperty::read(screen, "depth").toInt(), 2);

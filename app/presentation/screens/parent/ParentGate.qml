@@ -35,7 +35,9 @@ Item {
         anchors.centerIn: parent
         modal: true
         padding: 24
-        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        // The same width whether the field or the countdown shows.
+        contentWidth: Math.min(420, gate.width - 96)
+        implicitWidth: contentWidth + leftPadding + rightPadding
         implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
         onOpened: answer.forceActiveFocus()
@@ -54,7 +56,6 @@ Item {
         }
 
         contentItem: Column {
-            width: Math.min(420, gate.width - 96)
             spacing: 16
 
             Row {
