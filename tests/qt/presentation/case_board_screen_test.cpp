@@ -188,7 +188,7 @@ TEST(CaseBoard, CardsAreSizedByTheColumnsOfTheWidthAvailable) {
     }
 }
 
-TEST(CaseBoardScreen, TheHeartOnACardTogglesTheFavouriteAndACardOpensItsCase) {
+TEST(CaseBoardScreen, TheHeartOnACardTogglesTheFavouriteAndACardOpensItsCaseWithTheMotionSetting) {
     testing::QmlHarness harness;
     QQuickItem* screen = harness.load(R"(
 import QtQuick
@@ -213,8 +213,13 @@ AppNavigation {
     EXPECT_TRUE(testing::waitUntil(
         [&] { return harness.accessibleNames().contains("Remove from favourites"); }));
 
+    // Reduce motion is read when the case opens: the briefing is there at once, without sliding.
+    GameSettings still = harness.registry().settings().value();
+    still.reduceMotion = true;
+    harness.registry().settings().update(still);
     harness.click(testing::findItem(screen, QStringLiteral("case-card-") + kCrown));
     EXPECT_EQ(QQmlProperty::read(screen, "depth").toInt(), 2);
+    EXPECT_FALSE(QQmlProperty::read(screen, "busy").toBool()) << "no transition runs";
     QObject* briefing = QQmlProperty::read(screen, "currentItem").value<QObject*>();
     ASSERT_NE(briefing, nullptr);
     EXPECT_EQ(briefing->property("caseId").toString(), QString::fromLatin1(kCrown));
