@@ -208,6 +208,11 @@ AppNavigation {
                    nullptr &&
                heart->isVisible() && heart->width() > 0;
     }));
+    const QStringList announced = harness.accessibleNames();
+    for (const char* label : {"0 stars earned", "My badges and rewards", "Grown-ups only",
+                              "Add to favourites", "0 of 3 stars", "Pick a mystery!"})
+        EXPECT_TRUE(announced.contains(QString::fromUtf8(label))) << label;
+
     harness.click(heart);
     EXPECT_TRUE(harness.registry().progress().value().favourites.contains(kCrown));
     EXPECT_TRUE(testing::waitUntil(
