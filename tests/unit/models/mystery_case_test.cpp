@@ -1,30 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 
 #include "domain/models/content_format_exception.h"
 #include "domain/models/mystery_case.h"
 #include "support/case_json.h"
+#include "support/content_refusal.h"
 
 namespace snoopwick {
 namespace {
 
+using testing::Breakage;
 using testing::validCaseJson;
 
 std::string refusal(const Json& json) {
-    try {
-        MysteryCase::fromJson(json, "quillmoor", 1);
-    } catch (const ContentFormatException& error) {
-        return error.message();
-    }
-    return "(accepted)";
+    return testing::refusalOf([&] { MysteryCase::fromJson(json, "quillmoor", 1); });
 }
-
-struct Breakage {
-    const char* name;
-    std::function<void(Json&)> change;
-    const char* message;
-};
 
 class CaseRule : public ::testing::TestWithParam<Breakage> {};
 

@@ -1,32 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <unordered_set>
 
 #include "core/app_config.h"
-#include "domain/models/content_format_exception.h"
 #include "domain/models/pack_manifest.h"
 #include "support/case_json.h"
+#include "support/content_refusal.h"
 
 namespace snoopwick {
 namespace {
 
+using testing::Breakage;
 using testing::validManifestJson;
 
 std::string refusal(const Json& json, bool requireIntegrity = true) {
-    try {
-        PackManifest::fromJson(json, requireIntegrity);
-    } catch (const ContentFormatException& error) {
-        return error.message();
-    }
-    return "(accepted)";
+    return testing::refusalOf([&] { PackManifest::fromJson(json, requireIntegrity); });
 }
-
-struct Breakage {
-    const char* name;
-    std::function<void(Json&)> change;
-    const char* message;
-};
 
 class ManifestRule : public ::testing::TestWithParam<Breakage> {};
 
