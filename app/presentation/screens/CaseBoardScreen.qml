@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import QtQuick.Window
 import Snoopwick
 
 // The child's home screen: every case of every playable pack, the detective's stars, and the
@@ -33,25 +32,6 @@ FocusScope {
             // The grown-ups' own area arrives with its screens; until then passing only closes
             // the gate, and the board stays as it is.
         })
-    }
-
-    // Keyboard users move through the cards with Tab: the list follows the focus.
-    Connections {
-        target: screen.Window.window
-        function onActiveFocusItemChanged() {
-            const item = screen.Window.activeFocusItem
-            if (!item || !item.visible) return
-            for (let parent = item.parent; parent; parent = parent.parent) {
-                if (parent === cases.contentItem) {
-                    const top = item.mapToItem(cases.contentItem, 0, 0).y - 16
-                    const bottom = top + item.height + 32
-                    if (top < cases.contentY) cases.contentY = Math.max(0, top)
-                    else if (bottom > cases.contentY + cases.height)
-                        cases.contentY = Math.min(bottom - cases.height, cases.contentHeight - cases.height)
-                    return
-                }
-            }
-        }
     }
 
     Rectangle {
@@ -121,18 +101,14 @@ FocusScope {
             }
         }
 
-        Flickable {
+        ScrollPage {
             id: cases
             objectName: "board-cases"
             anchors.fill: parent
             visible: boardModel.status === "ready"
             // Always draggable, also when the list is shorter than the screen.
-            flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.DragAndOvershootBounds
-            clip: true
-            contentWidth: width
             contentHeight: list.implicitHeight
-            T.ScrollBar.vertical: AppScrollBar {}
 
             Column {
                 id: list

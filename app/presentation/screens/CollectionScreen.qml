@@ -48,7 +48,6 @@ Rectangle {
         Keys.onSpacePressed: wear()
         Keys.onReturnPressed: wear()
         Keys.onEnterPressed: wear()
-        onActiveFocusChanged: if (activeFocus) page.reveal(chip)
 
         TapHandler {
             onTapped: chip.wear()
@@ -127,16 +126,6 @@ Rectangle {
 
     ScrollPage {
         id: page
-
-        // Scrolls just far enough to show `item` whole (a chip reached with the keyboard).
-        function reveal(item) {
-            const top = item.mapToItem(contentItem, 0, 0).y - 16
-            const bottom = top + item.height + 32
-            if (top < contentY)
-                contentY = Math.max(0, top)
-            else if (bottom > contentY + height)
-                contentY = Math.min(contentHeight - height, bottom - height)
-        }
 
         anchors.top: bar.bottom
         anchors.left: parent.left
