@@ -11,8 +11,11 @@ T.ToolTip {
 
     visible: text !== "" && control !== null && (control.hovered || control.visualFocus)
     delay: 500
+    x: control ? (control.width - width) / 2 : 0
     y: control ? control.height + 6 : 0
     padding: 8
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
     contentItem: Text {
         text: tip.text
