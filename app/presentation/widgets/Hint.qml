@@ -7,6 +7,7 @@ import Snoopwick
 T.ToolTip {
     id: tip
 
+    objectName: "hint"
     property Item control: parent
 
     visible: text !== "" && control !== null && (control.hovered || control.visualFocus)

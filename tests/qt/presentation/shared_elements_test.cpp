@@ -13,7 +13,9 @@ namespace snoopwick {
 
 namespace {
 
-QVariant property(QObject* object, const char* name) { return QQmlProperty::read(object, name); }
+QVariant property(QObject* object, const char* name) {
+    return QQmlProperty::read(object, name);
+}
 
 }  // namespace
 
@@ -25,10 +27,11 @@ TEST(StarRow, IsOneScreenReaderElementNamingBothNumbers) {
     for (const Case& c : {Case{0, 3, 3, "0 of 3 stars"}, Case{5, 3, 3, "5 of 3 stars"},
                           Case{0, 0, 0, "0 of 0 stars"}, Case{2, 3, 3, "2 of 3 stars"}}) {
         testing::QmlHarness harness;
-        QQuickItem* row = harness.load(QStringLiteral("import Snoopwick\nStarRow { earned: %1; total: %2 }")
-                                           .arg(c.earned)
-                                           .arg(c.total)
-                                           .toUtf8());
+        QQuickItem* row =
+            harness.load(QStringLiteral("import Snoopwick\nStarRow { earned: %1; total: %2 }")
+                             .arg(c.earned)
+                             .arg(c.total)
+                             .toUtf8());
         ASSERT_NE(row, nullptr);
         QAccessibleInterface* element = QAccessible::queryAccessibleInterface(row);
         ASSERT_NE(element, nullptr);
@@ -39,6 +42,25 @@ TEST(StarRow, IsOneScreenReaderElementNamingBothNumbers) {
             if (child->property("glyph").isValid()) ++icons;
         EXPECT_EQ(icons, c.icons);
     }
+}
+
+TEST(IconButton, ShowsItsTipInABoxAroundTheTextWhenItHasTheKeyboardFocus) {
+    testing::QmlHarness harness;
+    QQuickItem* button = harness.load(
+        "import Snoopwick\nIconButton { glyph: Icons.trophy; tip: \"My badges and rewards\" }");
+    ASSERT_NE(button, nullptr);
+    QObject* tip = button->findChild<QObject*>(QStringLiteral("hint"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FALSE(property(tip, "visible").toBool());
+
+    button->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(testing::waitUntil([&] { return property(tip, "opened").toBool(); }));
+    auto* text = qvariant_cast<QQuickItem*>(property(tip, "contentItem"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_GT(property(tip, "width").toReal(), text->implicitWidth());
+    EXPECT_GT(property(tip, "height").toReal(), text->implicitHeight());
+    EXPECT_TRUE(harness.isAccessible(button));
+    EXPECT_TRUE(harness.accessibleNames().contains(QStringLiteral("My badges and rewards")));
 }
 
 TEST(KidButton, IsDisabledWithoutAnActionAndAtLeast160By64) {
@@ -109,7 +131,8 @@ TEST(AppScrollBehavior, VerticalListsShowTheirScrollbarAndHorizontalOnesNone) {
     const auto vertical = bars("down");
     ASSERT_EQ(vertical.size(), 1);
     EXPECT_EQ(vertical[0]->width(), 12);
-    EXPECT_LT(property(vertical[0], "size").toDouble(), 1.0) << "the thumb is shorter than the track";
+    EXPECT_LT(property(vertical[0], "size").toDouble(), 1.0)
+        << "the thumb is shorter than the track";
     EXPECT_TRUE(property(vertical[0], "interactive").toBool()) << "the thumb can be dragged";
     EXPECT_TRUE(bars("sideways").isEmpty());
 }
@@ -128,8 +151,8 @@ TEST(KidRoute, WithReduceMotionTheNewScreenIsThereAtOnceOtherwiseItSlidesIn) {
         ASSERT_NE(navigation, nullptr);
         QVariant page;
         QMetaObject::invokeMethod(navigation, "kidRoute", Q_RETURN_ARG(QVariant, page),
-                                  Q_ARG(QVariant, property(navigation, "next")), Q_ARG(QVariant, QVariant()),
-                                  Q_ARG(QVariant, reduceMotion));
+                                  Q_ARG(QVariant, property(navigation, "next")),
+                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, reduceMotion));
         auto* shown = page.value<QQuickItem*>();
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(property(navigation, "depth").toInt(), 2);
@@ -150,14 +173,16 @@ TEST(PackImage, ShowsTheFallbackForAMissingPathAMissingFileOrAFileThatIsNotAPict
     auto pack = std::make_shared<CasePack>();
     pack->origin = PackOrigin::installed;
     pack->root = folder.path().string();
-    for (const QString& path : {QString(), QStringLiteral("images/missing.webp"), QStringLiteral("images/notes.webp")}) {
+    for (const QString& path :
+         {QString(), QStringLiteral("images/missing.webp"), QStringLiteral("images/notes.webp")}) {
         testing::QmlHarness harness;
         QQuickItem* image = harness.load("import Snoopwick\nPackImage { width: 320; height: 180 }");
         ASSERT_NE(image, nullptr);
         image->setProperty("pack", QVariant::fromValue(std::shared_ptr<const CasePack>(pack)));
         image->setProperty("path", path);
         auto* model = image->findChild<PackImageViewModel*>();
-        ASSERT_TRUE(testing::waitUntil([&] { return model->showsFallback(); })) << path.toStdString();
+        ASSERT_TRUE(testing::waitUntil([&] { return model->showsFallback(); }))
+            << path.toStdString();
         QQuickItem* fallback = testing::findItem(image, "fallback");
         ASSERT_NE(fallback, nullptr);
         EXPECT_TRUE(fallback->isVisible());
@@ -192,7 +217,8 @@ TEST(PackImage, DecodesALargeSceneAtTheDecodeWidthAndIsAnnouncedOnlyWithALabel) 
     QQuickItem* picture = testing::findItem(labelled, "picture");
     ASSERT_TRUE(testing::waitUntil([&] { return property(picture, "status").toInt() == 1; }))
         << "the picture is ready";
-    const QSize decoded(property(picture, "implicitWidth").toInt(), property(picture, "implicitHeight").toInt());
+    const QSize decoded(property(picture, "implicitWidth").toInt(),
+                        property(picture, "implicitHeight").toInt());
     EXPECT_EQ(decoded, QSize(640, 360));
 
     EXPECT_TRUE(harness.accessibleNames().contains(QStringLiteral("The museum at night")));
