@@ -26,7 +26,7 @@ FocusScope {
     Component {
         id: caseBoard
         CaseBoardScreen {
-            navigation: gate.T.StackView.view
+            navigation: gate.T.StackView.view as AppNavigation
         }
     }
 }

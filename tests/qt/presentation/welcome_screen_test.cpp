@@ -27,6 +27,8 @@ TEST(WelcomeScreen, TakesTwentyCharactersAtMostAndEnterLeadsToTheBoardForGood) {
 
     QQuickItem* field = testing::findItem(welcome, QStringLiteral("nickname"));
     ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(testing::waitUntil([&] { return field->hasActiveFocus(); }))
+        << "a child can type at once";
     field->forceActiveFocus();
     harness.type(QStringLiteral("abcdefghij klmnopqrstuvwxyz"));
     EXPECT_EQ(field->property("text").toString(), QStringLiteral("Abcdefghij Klmnopqrs"));
