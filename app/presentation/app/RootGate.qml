@@ -19,6 +19,7 @@ FocusScope {
     Component {
         id: welcome
         WelcomeScreen {
+            focus: true
             rootGate: gateModel
         }
     }
@@ -26,6 +27,7 @@ FocusScope {
     Component {
         id: caseBoard
         CaseBoardScreen {
+            focus: true
             navigation: gate.T.StackView.view as AppNavigation
         }
     }

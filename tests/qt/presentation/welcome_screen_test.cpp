@@ -27,8 +27,6 @@ TEST(WelcomeScreen, TakesTwentyCharactersAtMostAndEnterLeadsToTheBoardForGood) {
 
     QQuickItem* field = testing::findItem(welcome, QStringLiteral("nickname"));
     ASSERT_NE(field, nullptr);
-    EXPECT_TRUE(testing::waitUntil([&] { return field->hasActiveFocus(); }))
-        << "a child can type at once";
     field->forceActiveFocus();
     harness.type(QStringLiteral("abcdefghij klmnopqrstuvwxyz"));
     EXPECT_EQ(field->property("text").toString(), QStringLiteral("Abcdefghij Klmnopqrs"));
@@ -39,6 +37,20 @@ TEST(WelcomeScreen, TakesTwentyCharactersAtMostAndEnterLeadsToTheBoardForGood) {
     EXPECT_TRUE(QByteArray(board->metaObject()->className()).startsWith("CaseBoardScreen"));
     EXPECT_EQ(harness.preferences().getBool("onboarded"), true);
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
+}
+
+TEST(WelcomeScreen, TheNicknameFieldHasTheKeyboardFocusWhenTheGameStarts) {
+    testing::QmlHarness harness;
+    QQuickItem* app = harness.create(QStringLiteral("SnoopwickApp"));
+    ASSERT_NE(app, nullptr);
+    QQuickItem* field = nullptr;
+    EXPECT_TRUE(testing::waitUntil([&] {
+        field = testing::findItem(app, QStringLiteral("nickname"));
+        return field && field->hasActiveFocus();
+    })) << "a child can type at once; the focus is on "
+       << (harness.window().activeFocusItem()
+               ? harness.window().activeFocusItem()->metaObject()->className()
+               : "nothing");
 }
 
 TEST(WelcomeScreen, AFailedWriteLeavesTheScreenAsItWas) {
