@@ -42,6 +42,13 @@ Theme buildTheme() {
                 .overPicture = 0xD9FFFFFF,     // white at 85 %
                 .wornHighlight = 0x4DFFC53D,   // gold at 30 %
                 .speechPanel = 0xF5FFFDF7,     // cream at 96 %
+                .spotOpen = 0xE6FFFFFF,        // white at 90 %
+                .spotSearched = 0xD912877D,    // teal at 85 %
+                .spotBonus = 0x59FFFFFF,       // white at 35 %
+                .spotBonusRing = 0x8AFFFFFF,   // white at 54 %
+                .paleYellow = 0xFFFFF3C4,
+                .amber = 0xFFB7791F,
+                .triedAnswer = 0xFFF2F0EA,
             },
         .type = {kDisplaySmall, kHeadlineMedium, kHeadlineSmall, kTitleLarge, kTitleMedium,
                  kBodyLarge, kBodyMedium, kBodySmall, kLabelLarge, kTag},

@@ -31,6 +31,13 @@ struct ColourRoles {
     Argb overPicture;     // the round background of a button drawn over a picture
     Argb wornHighlight;   // the fill of the dress-up item being worn
     Argb speechPanel;     // the speech panel's fill, cream that lets the scene show a little
+    Argb spotOpen;        // a scene's spot not searched yet: white that lets the scene show through
+    Argb spotSearched;    // a searched spot: teal that lets the scene show through
+    Argb spotBonus;       // the bonus sparkle before it is found: a faint white
+    Argb spotBonusRing;   // the bonus sparkle's ring
+    Argb paleYellow;      // a pinned clue card, the badge card of the reveal
+    Argb amber;           // the border of a pinned clue card
+    Argb triedAnswer;     // an answer already tried and found wrong
 };
 
 struct TextStyle {

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kMinDifficulty = 1;
 constexpr int kMaxDifficulty = 5;
-constexpr int kMaxHintsForStar = 2;
 
 bool contains(const std::vector<std::string>& list, const std::string& text) {
     return std::find(list.begin(), list.end(), text) != list.end();
@@ -25,7 +24,7 @@ int Scoring::effectiveDifficulty(const MysteryCase& mysteryCase, ChallengeLevel 
 
 int Scoring::starsFor(const MysteryCase& mysteryCase, const CaseOutcome& outcome) {
     int stars = 1;
-    if (outcome.hintsUsed <= kMaxHintsForStar) ++stars;
+    if (outcome.hintsUsed <= kMostHintsForCarefulStar) ++stars;
     if (outcome.bonusFound) ++stars;
     return std::max(1, std::min(stars, mysteryCase.stars));
 }

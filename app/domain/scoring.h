@@ -16,6 +16,8 @@ struct Scoring {
     // A clean streak this long raises the adaptive offset; this many hints on one puzzle lower it.
     static constexpr int kStreakToRaise = 3;
     static constexpr int kHintsToLower = 3;
+    // A solved case earns its careful-detective star with at most this many hints in all.
+    static constexpr int kMostHintsForCarefulStar = 2;
 
     // The case's difficulty at the level, moved by the player's adaptive offset, within 1 to 5.
     static int effectiveDifficulty(const MysteryCase& mysteryCase, ChallengeLevel level,

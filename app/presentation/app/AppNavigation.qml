@@ -7,6 +7,8 @@ import Snoopwick
 // Opening: kidRoute(screen, properties, reduceMotion) for the child's screens (with reduce
 // motion the page is there at once, unchanged from its first frame), openPage(screen, properties)
 // for the standard slide. Both return the new page; the screens below stay alive.
+// Replacing: replaceKidRoute(screen, properties, reduceMotion) puts a child's screen in the place
+// of the top page (a passing page such as a briefing); the new page owes the old one's opener.
 // Returning: a page closes itself with closePage(result), or closePage() for its back button.
 // An opener that waits passes itself and a function as the last two arguments:
 //     navigation.kidRoute(puzzle, { index: 2 }, reduceMotion, screen, result => ...)
@@ -42,6 +44,14 @@ T.StackView {
         const page = push(screen, properties || {},
                           reduceMotion ? T.StackView.Immediate : T.StackView.PushTransition)
         returns.opened(page, reduceMotion === true, opener || null, whenClosed || null)
+        return page
+    }
+
+    function replaceKidRoute(screen, properties, reduceMotion) {
+        returns.closing(currentItem)
+        const page = replace(screen, properties || {},
+                             reduceMotion ? T.StackView.Immediate : T.StackView.ReplaceTransition)
+        returns.replacedBy(page, reduceMotion === true)
         return page
     }
 

@@ -29,6 +29,9 @@ FocusScope {
         CaseBoardScreen {
             focus: true
             navigation: gate.T.StackView.view as AppNavigation
+            briefingScreen: Component {
+                BriefingScreen {}
+            }
         }
     }
 }

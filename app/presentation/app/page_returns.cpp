@@ -29,4 +29,10 @@ void PageReturns::closed(const QJSValue& result) {
     if (entry.opener && entry.whenClosed.isCallable()) entry.whenClosed.call({result});
 }
 
+void PageReturns::replacedBy(QObject* page, bool still) {
+    Entry entry = closing_ ? std::move(*closing_) : Entry{};
+    closing_.reset();
+    opened(page, still, entry.opener, entry.whenClosed);
+}
+
 }  // namespace snoopwick

@@ -26,6 +26,8 @@ public:
     Q_INVOKABLE bool closing(QObject* page);
     // The page taken aside is gone: hands `result` (undefined after a back button) to its opener.
     Q_INVOKABLE void closed(const QJSValue& result);
+    // The page taken aside was replaced by `page`, which now owes its opener.
+    Q_INVOKABLE void replacedBy(QObject* page, bool still);
 
 private:
     struct Entry {

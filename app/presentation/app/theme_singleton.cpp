@@ -47,6 +47,13 @@ ThemeSingleton::ThemeSingleton(QObject* parent) : QObject(parent) {
     overPicture_ = colourOf(c.overPicture);
     wornHighlight_ = colourOf(c.wornHighlight);
     speechPanel_ = colourOf(c.speechPanel);
+    spotOpen_ = colourOf(c.spotOpen);
+    spotSearched_ = colourOf(c.spotSearched);
+    spotBonus_ = colourOf(c.spotBonus);
+    spotBonusRing_ = colourOf(c.spotBonusRing);
+    paleYellow_ = colourOf(c.paleYellow);
+    amber_ = colourOf(c.amber);
+    triedAnswer_ = colourOf(c.triedAnswer);
 
     fontFamily_ = fonts::kText;
     emojiFamily_ = fonts::emoji();

@@ -35,6 +35,13 @@ class ThemeSingleton : public QObject {
     Q_PROPERTY(QColor overPicture MEMBER overPicture_ CONSTANT)
     Q_PROPERTY(QColor wornHighlight MEMBER wornHighlight_ CONSTANT)
     Q_PROPERTY(QColor speechPanel MEMBER speechPanel_ CONSTANT)
+    Q_PROPERTY(QColor spotOpen MEMBER spotOpen_ CONSTANT)
+    Q_PROPERTY(QColor spotSearched MEMBER spotSearched_ CONSTANT)
+    Q_PROPERTY(QColor spotBonus MEMBER spotBonus_ CONSTANT)
+    Q_PROPERTY(QColor spotBonusRing MEMBER spotBonusRing_ CONSTANT)
+    Q_PROPERTY(QColor paleYellow MEMBER paleYellow_ CONSTANT)
+    Q_PROPERTY(QColor amber MEMBER amber_ CONSTANT)
+    Q_PROPERTY(QColor triedAnswer MEMBER triedAnswer_ CONSTANT)
 
     Q_PROPERTY(QString fontFamily MEMBER fontFamily_ CONSTANT)
     Q_PROPERTY(QString emojiFamily MEMBER emojiFamily_ CONSTANT)
@@ -116,6 +123,7 @@ private:
     QColor navy_, coral_, teal_, cream_, errorRed_, pageBackground_, ink_, gold_, slate_,
         deepNavy_, cardEdge_, focusViolet_, white_, scrim_, pressedOnLight_, pressedOnDark_,
         hoveredOnDark_, overPicture_, wornHighlight_, speechPanel_;
+    QColor spotOpen_, spotSearched_, spotBonus_, spotBonusRing_, paleYellow_, amber_, triedAnswer_;
     QString fontFamily_, emojiFamily_, iconFamily_;
     QFont displaySmall_, headlineMedium_, headlineSmall_, titleLarge_, titleMedium_, bodyLarge_,
         bodyMedium_, bodySmall_, labelLarge_, tag_;

@@ -18,6 +18,7 @@ T.Button {
     implicitWidth: Math.max(Theme.filledButtonMinWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.filledButtonMinHeight, implicitContentHeight + topPadding + bottomPadding)
     opacity: enabled ? 1 : 0.45
+    Accessible.name: text
 
     // Icon and label centred together, also in a button wider than they are.
     contentItem: Item {

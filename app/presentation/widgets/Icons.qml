@@ -15,4 +15,6 @@ QtObject {
     readonly property string favourite: "\ue87d"
     readonly property string favouriteBorder: "\ue87e"
     readonly property string arrowBack: "\ue5c4"
+    readonly property string home: "\ue88a"
+    readonly property string check: "\ue5ca"
 }

@@ -12,6 +12,8 @@ Item {
     property string emoji
     // Run by the read-aloud button; null shows no button.
     property var speakAction: null
+    // The read-aloud button's automation key.
+    property string speakKey: "readAloud"
 
     implicitWidth: row.implicitWidth + 2 * Theme.spacingL
     implicitHeight: row.implicitHeight + 2 * Theme.spacingL
@@ -50,7 +52,7 @@ Item {
 
         T.ToolButton {
             id: speaker
-            objectName: "readAloud"
+            objectName: panel.speakKey
 
             Layout.alignment: Qt.AlignTop
             visible: typeof panel.speakAction === "function"

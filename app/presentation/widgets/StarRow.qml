@@ -8,9 +8,11 @@ Row {
     property int earned
     property int total
     property real size: 24
+    // What screen readers say (and the automation snapshot reads).
+    readonly property string text: earned + " of " + total + " stars"
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: earned + " of " + total + " stars"
+    Accessible.name: text
 
     Repeater {
         model: Math.max(0, stars.total)

@@ -1,0 +1,90 @@
+import QtQuick
+import Snoopwick
+
+// The case notebook beside the scene: the steps of the case, then the clues found so far and the
+// bonus sparkle once it is found.
+AppCard {
+    id: notebook
+
+    // The investigation's view model.
+    property InvestigationViewModel investigation
+
+    signal stepOpened(int puzzle)
+
+    Column {
+        width: parent.width
+        spacing: Theme.spacingL
+
+        Text {
+            width: parent.width
+            text: "📒 Case notebook"
+            font: Theme.headlineSmall
+            color: Theme.ink
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+
+        Repeater {
+            model: notebook.investigation.steps
+
+            NotebookStep {
+                required number
+                required title
+                required subtitle
+                required done
+                required locked
+                required buttonLabel
+                required showsButton
+                required property string label
+                required property int puzzle
+
+                objectName: "step-" + number
+                width: parent.width
+                text: label
+                onButtonPressed: notebook.stepOpened(puzzle)
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: Theme.cardBorder
+            color: Theme.cardEdge
+        }
+
+        Text {
+            objectName: "notebook-clues"
+            width: parent.width
+            text: notebook.investigation.cluesHeading
+            font: Theme.titleMedium
+            color: Theme.ink
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        BodyText {
+            width: parent.width
+            visible: notebook.investigation.clueLines.length === 0
+            text: notebook.investigation.noCluesLine
+            font: Theme.bodyMedium
+            color: Theme.slate
+        }
+        Repeater {
+            model: notebook.investigation.clueLines
+
+            BodyText {
+                required property string modelData
+                width: parent.width
+                text: modelData
+                font: Theme.bodyMedium
+            }
+        }
+        BodyText {
+            objectName: "notebook-bonus"
+            width: parent.width
+            visible: notebook.investigation.bonusFound
+            text: notebook.investigation.bonusLine
+            font: Theme.bodyMedium
+        }
+    }
+}

@@ -1,0 +1,149 @@
+import QtQuick
+import Snoopwick
+
+// The reveal of a solved case: the scene, what happened, the stars of this solve and what they
+// were for, the collectible, the pack's badge when this solve earned it, and the way back.
+Column {
+    id: reveal
+
+    // The solve screen's view model.
+    property SolveViewModel solve
+
+    signal backRequested()
+
+    spacing: Theme.spacingXl
+
+    ScenePicture {
+        width: parent.width
+        height: implicitHeight
+        pack: reveal.solve.pack
+        path: reveal.solve.scenePicture
+        label: reveal.solve.location
+    }
+
+    Text {
+        objectName: "reveal-headline"
+        width: parent.width
+        text: "🎉 Mystery solved! 🎉"
+        font: Theme.headlineMedium
+        color: Theme.ink
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+
+    SpeechPanel {
+        objectName: "reveal-solution"
+        width: parent.width
+        text: reveal.solve.solutionText
+        emoji: "🕵️"
+    }
+
+    StarRow {
+        objectName: "reveal-stars"
+        anchors.horizontalCenter: parent.horizontalCenter
+        size: 48
+        earned: reveal.solve.starsEarned
+        total: reveal.solve.starsPossible
+    }
+
+    BodyText {
+        objectName: "reveal-stars-line"
+        width: parent.width
+        text: reveal.solve.starsLine
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    AppCard {
+        width: parent.width
+
+        Row {
+            spacing: Theme.spacingL
+
+            EmojiText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "🎁"
+                size: 32
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Theme.spacingXs
+
+                Text {
+                    text: "New collectible!"
+                    font: Theme.titleMedium
+                    color: Theme.ink
+                }
+                Text {
+                    objectName: "reveal-collectible"
+                    text: reveal.solve.collectible
+                    font: Theme.bodyLarge
+                    color: Theme.ink
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "reveal-badge"
+        width: parent.width
+        visible: reveal.solve.newBadge
+        implicitHeight: badge.implicitHeight + 2 * Theme.spacingXl
+        radius: Theme.cardRadius
+        color: Theme.paleYellow
+        border.width: Theme.cardBorder
+        border.color: Theme.amber
+        // Read by the automation snapshot.
+        readonly property string text: reveal.solve.badgeLine
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+
+        Row {
+            id: badge
+            x: Theme.spacingXl
+            y: Theme.spacingXl
+            width: parent.width - 2 * Theme.spacingXl
+            spacing: Theme.spacingL
+
+            Item {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 96
+                height: 96
+
+                PackImage {
+                    anchors.fill: parent
+                    visible: reveal.solve.badgePicture !== ""
+                    pack: reveal.solve.pack
+                    path: reveal.solve.badgePicture
+                    fit: Image.PreserveAspectFit
+                    decodeWidth: 256
+                }
+                EmojiText {
+                    anchors.centerIn: parent
+                    visible: reveal.solve.badgePicture === ""
+                    text: "🏅"
+                    size: 64
+                }
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 96 - parent.spacing
+                text: reveal.solve.badgeLine
+                font: Theme.titleMedium
+                color: Theme.ink
+                wrapMode: Text.Wrap
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    KidButton {
+        objectName: "reveal-back"
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: "Back to the case board"
+        iconGlyph: Icons.home
+        color: Theme.navy
+        pressAction: reveal.backRequested
+    }
+}

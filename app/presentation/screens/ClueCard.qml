@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Templates as T
+import Snoopwick
+
+// One found clue on the evidence board: "Tap to pin" on white until it is pinned, then "Pinned"
+// on pale yellow with an amber border and a soft shadow.
+T.AbstractButton {
+    id: card
+
+    property bool pinned: false
+
+    width: 250
+    padding: Theme.spacingL
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    Accessible.role: Accessible.Button
+
+    SoftShadow {
+        anchors.fill: parent
+        radius: Theme.radiusL
+        opacity: card.pinned ? 1 : 0
+        Behavior on opacity {
+            NumberAnimation { duration: 280 }
+        }
+    }
+
+    background: Rectangle {
+        radius: Theme.radiusL
+        color: card.pinned ? Theme.paleYellow : Theme.white
+        border.width: card.pinned ? 3 : Theme.cardBorder
+        border.color: card.pinned ? Theme.amber : Theme.cardEdge
+
+        Behavior on color {
+            ColorAnimation { duration: 280 }
+        }
+        Behavior on border.color {
+            ColorAnimation { duration: 280 }
+        }
+
+        FocusRing {
+            target: card
+            controlRadius: Theme.radiusL
+        }
+    }
+
+    contentItem: Column {
+        spacing: Theme.spacingS
+
+        Text {
+            width: parent.width
+            text: card.pinned ? "📌 Pinned" : "👆 Tap to pin"
+            font: Theme.labelLarge
+            color: Theme.ink
+            Accessible.ignored: true
+        }
+        BodyText {
+            width: parent.width
+            text: card.text
+            font: Theme.bodyMedium
+            Accessible.ignored: true
+        }
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Templates as T
+import Snoopwick
+
+// One spot of the scene to search: a round button that shows 🔍 until it is searched and ✔
+// after; the bonus sparkle is fainter and flat. Every spot stays tappable once searched.
+T.AbstractButton {
+    id: spot
+
+    property bool bonus: false
+    property bool searched: false
+    property real diameter: 44
+
+    width: diameter
+    height: diameter
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    SoftShadow {
+        anchors.fill: parent
+        visible: !spot.bonus
+        radius: width / 2
+    }
+
+    background: Rectangle {
+        radius: width / 2
+        color: spot.searched ? Theme.spotSearched : spot.bonus ? Theme.spotBonus : Theme.spotOpen
+        border.width: spot.bonus ? 1.5 : 3
+        border.color: spot.searched ? Theme.white : spot.bonus ? Theme.spotBonusRing : Theme.gold
+
+        Behavior on color {
+            ColorAnimation { duration: 200 }
+        }
+
+        FocusRing {
+            target: spot
+            controlRadius: width / 2
+        }
+    }
+
+    contentItem: Item {
+        Text {
+            anchors.centerIn: parent
+            visible: spot.searched
+            text: "✔"
+            font.pixelSize: 0.45 * spot.diameter
+            font.bold: true
+            color: Theme.white
+            Accessible.ignored: true
+        }
+        EmojiText {
+            anchors.centerIn: parent
+            visible: !spot.searched
+            text: spot.bonus ? "✨" : "🔍"
+            size: 0.45 * spot.diameter
+        }
+    }
+}

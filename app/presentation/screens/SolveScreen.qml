@@ -1,0 +1,147 @@
+import QtQuick
+import QtQuick.Templates as T
+import Snoopwick
+
+// The last screen of a case: the evidence board, where the found clues are pinned and what really
+// happened is named, and then the reveal. Going back from the reveal, like its own button, leads
+// to the case board (the investigation closes behind it).
+Rectangle {
+    id: screen
+
+    // What the investigation passes: the pack and the running case session.
+    property var caseInPlay
+    readonly property AppNavigation navigation: T.StackView.view as AppNavigation
+
+    function close() {
+        solveModel.leave()
+        navigation.closePage()
+    }
+
+    color: Theme.pageBackground
+
+    SolveViewModel {
+        id: solveModel
+        caseInPlay: screen.caseInPlay
+        onProgressNotSaved: message => Toasts.showToast(message, true)
+    }
+
+    TopBar {
+        id: bar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        title: solveModel.revealed ? "Case solved!" : "Evidence board"
+        showsBack: true
+        onBackClicked: screen.close()
+    }
+
+    ScrollPage {
+        id: page
+
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentHeight: content.implicitHeight + 2 * Theme.spacingXl
+
+        ContentWidth {
+            id: content
+            x: Theme.spacingXl
+            y: Theme.spacingXl
+            width: page.width - 2 * Theme.spacingXl
+            maxWidth: Theme.formWidth
+
+            Column {
+                width: parent.width
+                visible: !solveModel.revealed
+                spacing: Theme.spacingXl
+
+                Text {
+                    width: parent.width
+                    text: "Tap each clue to pin it to the board."
+                    font: Theme.headlineSmall
+                    color: Theme.ink
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                }
+
+                // The cards centred as a block; a short last row starts at the block's left.
+                Flow {
+                    readonly property real cardWidth: 250
+                    readonly property int perRow: Math.max(1, Math.floor((parent.width + spacing) / (cardWidth + spacing)))
+                    readonly property int shownPerRow: Math.min(perRow, Math.max(1, cards.count))
+                    x: (parent.width - width) / 2
+                    width: shownPerRow * cardWidth + (shownPerRow - 1) * spacing
+                    spacing: Theme.spacingL
+
+                    Repeater {
+                        id: cards
+                        model: solveModel.clueCards
+
+                        ClueCard {
+                            required property int index
+                            required property int clue
+                            required text
+                            required pinned
+                            required property string label
+
+                            objectName: "clue-card-" + (index + 1)
+                            Accessible.name: label
+                            onClicked: solveModel.pin(clue)
+                        }
+                    }
+                }
+
+                Column {
+                    width: parent.width
+                    visible: solveModel.answersOffered
+                    spacing: Theme.spacingL
+
+                    Text {
+                        objectName: "solve-question"
+                        width: parent.width
+                        text: "What really happened?"
+                        font: Theme.headlineSmall
+                        color: Theme.ink
+                        horizontalAlignment: Text.AlignHCenter
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+
+                    Repeater {
+                        model: solveModel.answers
+
+                        AnswerButton {
+                            required property int index
+                            required property string shown
+                            required tried
+                            required property string label
+
+                            objectName: "answer-" + (index + 1)
+                            width: parent.width
+                            text: shown
+                            Accessible.name: label
+                            onClicked: solveModel.accuse(index)
+                        }
+                    }
+
+                    SpeechPanel {
+                        objectName: "solve-hint"
+                        width: parent.width
+                        visible: solveModel.showsHint
+                        text: solveModel.hint
+                        emoji: "🤔"
+                        Accessible.role: Accessible.AlertMessage
+                        Accessible.name: text
+                    }
+                }
+            }
+
+            CaseReveal {
+                width: parent.width
+                visible: solveModel.revealed
+                solve: solveModel
+                onBackRequested: screen.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace snoopwick {
+
+// The briefing's and the investigation's layout for the width available to them: no wider than
+// their limit, centred; from the theme's two-column width on, the scene takes 3 parts and the
+// text 2 parts of one row, a gap apart; below it the text stands under the scene.
+class TwoColumnLayout : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qreal availableWidth READ availableWidth WRITE setAvailableWidth NOTIFY changed)
+    Q_PROPERTY(qreal maxWidth READ maxWidth WRITE setMaxWidth NOTIFY changed)
+    Q_PROPERTY(qreal width READ width NOTIFY changed)
+    Q_PROPERTY(bool sideBySide READ sideBySide NOTIFY changed)
+    Q_PROPERTY(qreal gap READ gap CONSTANT)
+    // The scene's and the text's widths: their parts of one row, or the whole width each.
+    Q_PROPERTY(qreal leadingWidth READ leadingWidth NOTIFY changed)
+    Q_PROPERTY(qreal trailingWidth READ trailingWidth NOTIFY changed)
+
+public:
+    explicit TwoColumnLayout(QObject* parent = nullptr) : QObject(parent) {}
+
+    qreal availableWidth() const { return available_; }
+    void setAvailableWidth(qreal width);
+    qreal maxWidth() const { return max_; }
+    void setMaxWidth(qreal width);
+    qreal width() const;
+    bool sideBySide() const;
+    qreal gap() const;
+    qreal leadingWidth() const;
+    qreal trailingWidth() const;
+
+signals:
+    void changed();
+
+private:
+    qreal available_ = 0;
+    qreal max_ = 0;
+};
+
+}  // namespace snoopwick
