@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/fonts.h"
-#include "app/registry_access.h"
+#include "app/view_model.h"
 #include "platform/qt/qt_secure_random.h"
 #include "platform/qt/qt_task_runner.h"
 #include "platform/std/folder_asset_bundle.h"
