@@ -9,10 +9,10 @@ Rectangle {
     id: screen
 
     property string caseId
-    // The page that carries the case on, given the caseId.
-    property Component investigationScreen: Component {
-        InvestigationScreen {}
-    }
+    // The page that carries the case on, given the caseId. It outlives this page, so it must not
+    // be made in this page's context: a file's address (the navigation makes it in its own) or a
+    // Component declared somewhere that stays.
+    property var investigationScreen: Qt.resolvedUrl("InvestigationScreen.qml")
     readonly property AppNavigation navigation: T.StackView.view as AppNavigation
 
     function startInvestigating() {

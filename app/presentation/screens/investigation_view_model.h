@@ -10,7 +10,7 @@
 
 #include "app/view_model.h"
 #include "domain/investigation.h"
-#include "puzzles/rows_model.h"
+#include "app/rows_model.h"
 #include "screens/case_in_play.h"
 
 namespace snoopwick {

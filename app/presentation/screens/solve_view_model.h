@@ -7,7 +7,7 @@
 
 #include "app/view_model.h"
 #include "domain/evidence_board.h"
-#include "puzzles/rows_model.h"
+#include "app/rows_model.h"
 #include "screens/case_in_play.h"
 
 namespace snoopwick {

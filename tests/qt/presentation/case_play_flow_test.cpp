@@ -21,16 +21,18 @@ AppNavigation {
         navigation: nav
         briefingScreen: Component {
             BriefingScreen {
-                investigationScreen: Component {
-                    InvestigationScreen {
-                        puzzleScreen: Component {
-                            Item {
-                                objectName: "stand-in-puzzle"
-                                property var caseInPlay
-                                property int puzzleIndex
-                            }
-                        }
-                    }
+                investigationScreen: investigation
+            }
+        }
+    }
+    // Declared here, where it outlives the briefing that it replaces.
+    property Component investigation: Component {
+        InvestigationScreen {
+            puzzleScreen: Component {
+                Item {
+                    objectName: "stand-in-puzzle"
+                    property var caseInPlay
+                    property int puzzleIndex
                 }
             }
         }
@@ -61,27 +63,24 @@ struct Game {
         return found ? item : nullptr;
     }
     // Clicks the item where it is drawn: what just appeared is laid out at the next frame, so the
-    // click waits until the item stands still.
+    // click waits until the item stands still, takes the focus (which scrolls its page to it) and
+    // waits again.
     void click(const QString& key) {
         QQuickItem* item = shown(key);
         if (!item) return;
-        QRectF last;
-        testing::waitUntil([&] {
-            const QRectF now = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            const bool still = now == last;
-            std::cerr << key.toStdString() << " " << now.x() << "," << now.y() << " " << now.width() << "x" << now.height() << "\n";
-            last = now;
-            return still;
-        });
+        const auto standStill = [item] {
+            QRectF last;
+            testing::waitUntil([&] {
+                const QRectF now = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                const bool still = now == last;
+                last = now;
+                return still;
+            });
+        };
+        standStill();
+        item->forceActiveFocus();
+        standStill();
         harness.click(item);
-        std::cerr << "after click " << key.toStdString() << " searched=" << item->property("searched").toBool() << " pressed-handlers\n";
-        dump(harness.window().contentItem(), item->mapToScene(QPointF(item->width()/2, item->height()/2)), 0);
-    }
-    static void dump(QQuickItem* it, QPointF p, int depth) {
-        if (!it->isVisible()) return;
-        const QPointF local = it->mapFromScene(p);
-        if (it->contains(local) && it->acceptedMouseButtons()) std::cerr << std::string(depth, ' ') << it->metaObject()->className() << " " << it->objectName().toStdString() << "\n";
-        for (QQuickItem* c : it->childItems()) dump(c, p, depth + 1);
     }
     int depth() const { return QQmlProperty::read(navigation, "depth").toInt(); }
     QQuickItem* current() const {
@@ -110,7 +109,12 @@ TEST(CasePlayScreens, ACaseGoesFromTheBoardThroughItsScreensBackToTheBoardWithIt
     EXPECT_EQ(game.textOf(QStringLiteral("notebook-clues")), QStringLiteral("Clues found (0 of 3)"));
     EXPECT_NE(testing::findItem(game.navigation, "investigation-side-by-side"), nullptr);
 
-    for (int spot = 1; spot <= 3; ++spot) game.click(QStringLiteral("hotspot-%1").arg(spot));
+    // Every spot but the sparkle, so that the stars tell that it was missed.
+    for (int spot = 1;; ++spot) {
+        QQuickItem* item = testing::findItem(game.current(), QStringLiteral("hotspot-%1").arg(spot));
+        if (!item) break;
+        if (!item->property("bonus").toBool()) game.click(item->objectName());
+    }
     EXPECT_TRUE(testing::waitUntil([&] {
         return game.harness.accessibleNames().contains("Step 1, Search the scene, done");
     }));
@@ -124,12 +128,7 @@ TEST(CasePlayScreens, ACaseGoesFromTheBoardThroughItsScreensBackToTheBoardWithIt
     game.click(QStringLiteral("step-3-button"));
     ASSERT_EQ(game.depth(), 3);
     EXPECT_EQ(testing::findItem(game.navigation, "answer-1"), nullptr);
-    for (int card = 1; card <= 3; ++card) {
-        game.click(QStringLiteral("clue-card-%1").arg(card));
-        QQuickItem* c = testing::findItem(game.navigation, QStringLiteral("clue-card-%1").arg(card));
-        std::cerr << "card " << card << " pinned " << c->property("pinned").toBool() << " at " << c->mapToScene(QPointF(0,0)).x() << "," << c->mapToScene(QPointF(0,0)).y() << " size " << c->width() << "x" << c->height() << " enabled " << c->isEnabled() << "\n";
-    }
-    std::cerr << game.harness.accessibleNames().join("|").toStdString() << "\n";
+    for (int card = 1; card <= 3; ++card) game.click(QStringLiteral("clue-card-%1").arg(card));
     int right = 0;
     for (int answer = 1; answer <= 2; ++answer)
         if (game.textOf(QStringLiteral("answer-%1").arg(answer)).endsWith(kCrownAnswer)) right = answer;
