@@ -4,11 +4,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
-#include <vector>
 
 #include "app/view_model.h"
-#include "screens/badge_tile.h"
+#include "screens/badge_tiles_model.h"
 #include "screens/cosmetic_slot_group.h"
 #include "support/notifier.h"
 
@@ -20,8 +18,8 @@ class CollectionViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString starsLine READ starsLine NOTIFY starsLineChanged)
-    // One map per playable pack: pack, picturePath, earned, name, status.
-    Q_PROPERTY(QVariantList badges READ badges NOTIFY badgesChanged)
+    // One row per playable pack.
+    Q_PROPERTY(BadgeTilesModel* badges READ badges CONSTANT)
     // The four slots in their fixed order, each a CosmeticSlotGroup.
     Q_PROPERTY(QList<QObject*> cosmeticSlots READ cosmeticSlots CONSTANT)
     Q_PROPERTY(QString collectiblesHeading READ collectiblesHeading NOTIFY collectiblesChanged)
@@ -32,7 +30,7 @@ public:
     explicit CollectionViewModel(QObject* parent = nullptr);
 
     QString starsLine() const { return starsLine_; }
-    QVariantList badges() const;
+    BadgeTilesModel* badges() { return &badges_; }
     QList<QObject*> cosmeticSlots() const { return slotGroups_; }
     QString collectiblesHeading() const;
     QStringList collectibles() const { return collectibles_; }
@@ -45,7 +43,6 @@ public:
 
 signals:
     void starsLineChanged();
-    void badgesChanged();
     void collectiblesChanged();
 
 protected:
@@ -61,7 +58,7 @@ private:
     Notifier::Subscription packsWatch_;
 
     QString starsLine_;
-    std::vector<BadgeTile> badges_;
+    BadgeTilesModel badges_;
     QList<QObject*> slotGroups_;
     QStringList collectibles_;
 };

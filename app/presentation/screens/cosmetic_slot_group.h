@@ -15,7 +15,8 @@ namespace snoopwick {
 // One slot of the detective's outfit with a chip per item, in table order.
 class CosmeticSlotGroup : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the collection screen's view model")
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString label READ label CONSTANT)
     Q_PROPERTY(QList<QObject*> chips READ chips CONSTANT)
