@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
 
 #include "application/providers.h"
 
@@ -23,6 +24,7 @@ void attachRegistry(QQmlEngine& engine, Providers& registry);
 
 class ViewModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_INTERFACES(QQmlParserStatus)
 
 public:

@@ -11,11 +11,12 @@ Item {
     property string randomHint
     signal randomRequested
 
-    readonly property Item action: randomUnlocked ? randomButton : lockedHint
-    readonly property bool stacked: headingTitle.implicitWidth + Theme.spacingL + action.implicitWidth > width
+    readonly property real actionWidth: randomUnlocked ? randomButton.implicitWidth : lockedHint.implicitWidth
+    readonly property real actionHeight: randomUnlocked ? randomButton.implicitHeight : lockedHint.implicitHeight
+    readonly property bool stacked: headingTitle.implicitWidth + Theme.spacingL + actionWidth > width
 
-    implicitHeight: stacked ? headingTitle.height + Theme.spacingM + action.implicitHeight
-                            : Math.max(headingTitle.height, action.implicitHeight)
+    implicitHeight: stacked ? headingTitle.height + Theme.spacingM + actionHeight
+                            : Math.max(headingTitle.height, actionHeight)
 
     Text {
         id: headingTitle
@@ -31,8 +32,8 @@ Item {
     Item {
         x: heading.stacked ? 0 : headingTitle.implicitWidth + Theme.spacingL
         y: heading.stacked ? headingTitle.height + Theme.spacingM : (headingTitle.height - height) / 2
-        width: heading.action.implicitWidth
-        height: heading.action.implicitHeight
+        width: heading.actionWidth
+        height: heading.actionHeight
 
         KidButton {
             id: randomButton

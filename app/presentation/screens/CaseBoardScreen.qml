@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Snoopwick
@@ -110,8 +111,8 @@ FocusScope {
             visible: boardModel.status === CaseBoardViewModel.Ready
             model: boardModel.rows
             reuseItems: true
-            // The rows of about a screen above and below stay made, for smooth scrolling.
-            cacheBuffer: Math.max(0, height)
+            // Rows of half a screen above and below stay made, for smooth scrolling.
+            cacheBuffer: Math.max(0, height / 2)
             topMargin: Theme.spacingXl
             bottomMargin: Theme.spacingXxl
             // Always draggable, also when the list is shorter than the screen.
@@ -130,62 +131,60 @@ FocusScope {
                 required property int cardCount
 
                 width: cases.width
-                height: content.height
+                height: content.implicitHeight
 
                 onParentChanged: if (parent) cases.keepInTabOrder(row, index)
                 ListView.onReused: cases.keepInTabOrder(row, index)
 
-                Loader {
+                // What the row is: the heading, a pack's header or a row of cards (a repeater
+                // of one or none for each, which makes only what the row shows).
+                Column {
                     id: content
                     x: (row.width - width) / 2
                     width: grid.gridWidth
-                    sourceComponent: row.kind === CaseBoardRows.Heading ? heading
-                                   : row.kind === CaseBoardRows.Pack ? packHeading : cards
-                }
 
-                Component {
-                    id: heading
-                    Item {
-                        implicitHeight: headingRow.implicitHeight + Theme.spacingL
-                        BoardHeading {
-                            id: headingRow
-                            width: parent.width
-                            randomUnlocked: boardModel.randomUnlocked
-                            randomHint: boardModel.randomHint
-                            onRandomRequested: screen.openCase(boardModel.pickRandomCase())
+                    Repeater {
+                        model: row.kind === CaseBoardRows.Heading ? 1 : 0
+                        Item {
+                            implicitHeight: heading.implicitHeight + Theme.spacingL
+                            BoardHeading {
+                                id: heading
+                                width: content.width
+                                randomUnlocked: boardModel.randomUnlocked
+                                randomHint: boardModel.randomHint
+                                onRandomRequested: screen.openCase(boardModel.pickRandomCase())
+                            }
                         }
                     }
-                }
 
-                Component {
-                    id: packHeading
-                    Item {
-                        implicitHeight: header.implicitHeight + Theme.spacingS + Theme.spacingM
-                        PackHeading {
-                            id: header
-                            y: Theme.spacingS
-                            width: parent.width
-                            packId: row.packId
-                            title: row.packTitle
-                            solvedLine: row.solvedLine
-                            badgeEarned: row.badgeEarned
+                    Repeater {
+                        model: row.kind === CaseBoardRows.Pack ? 1 : 0
+                        Item {
+                            implicitHeight: header.implicitHeight + Theme.spacingS + Theme.spacingM
+                            PackHeading {
+                                id: header
+                                y: Theme.spacingS
+                                width: content.width
+                                packId: row.packId
+                                title: row.packTitle
+                                solvedLine: row.solvedLine
+                                badgeEarned: row.badgeEarned
+                            }
                         }
                     }
-                }
 
-                Component {
-                    id: cards
-                    Item {
-                        implicitHeight: grid.cardHeight + grid.spacing
+                    Repeater {
+                        model: row.kind === CaseBoardRows.Cards ? 1 : 0
                         Row {
                             objectName: "pack-grid-" + row.packId
                             // For the end-to-end tests: how many cards a row holds.
                             readonly property int columns: grid.columns
+                            bottomPadding: grid.spacing
                             spacing: grid.spacing
 
                             Repeater {
                                 model: CaseCardRange {
-                                    sourceModel: boardModel.cards
+                                    cards: boardModel.cards
                                     first: row.firstCard
                                     count: row.cardCount
                                 }

@@ -32,12 +32,15 @@ T.AbstractButton {
         border.width: Theme.cardBorder
         border.color: Theme.cardEdge
         FocusRing {
-            target: card
+            shown: card.visualFocus
             controlRadius: Theme.cardRadius
         }
     }
 
-    contentItem: ColumnLayout {
+    // The card's face is a plain child: inside the deferred contentItem its ids would make Qt
+    // create it at once anyway.
+    ColumnLayout {
+        anchors.fill: parent
         spacing: Theme.spacingS
 
         Item {
@@ -91,7 +94,7 @@ T.AbstractButton {
                     radius: width / 2
                     color: Theme.overPicture
                     FocusRing {
-                        target: heart
+                        shown: heart.visualFocus
                         controlRadius: width / 2
                     }
                 }

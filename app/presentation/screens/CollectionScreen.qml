@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Snoopwick
@@ -24,9 +25,8 @@ Rectangle {
         required property CosmeticChip modelData
         readonly property bool visualFocus: activeFocus
 
-        function wear() {
-            kit.wear(chip.modelData.cosmeticId)
-        }
+        // A tap, Space or Enter on the chip.
+        signal wearRequested
 
         objectName: "kit-chip-" + chip.modelData.cosmeticId
         width: 184
@@ -43,13 +43,13 @@ Rectangle {
         Accessible.selected: chip.modelData.worn
         Accessible.checkable: chip.modelData.unlocked
         Accessible.checked: chip.modelData.worn
-        Accessible.onPressAction: wear()
-        Keys.onSpacePressed: wear()
-        Keys.onReturnPressed: wear()
-        Keys.onEnterPressed: wear()
+        Accessible.onPressAction: chip.wearRequested()
+        Keys.onSpacePressed: chip.wearRequested()
+        Keys.onReturnPressed: chip.wearRequested()
+        Keys.onEnterPressed: chip.wearRequested()
 
         TapHandler {
-            onTapped: chip.wear()
+            onTapped: chip.wearRequested()
         }
         HoverHandler {
             cursorShape: chip.modelData.unlocked ? Qt.PointingHandCursor : Qt.ArrowCursor
@@ -100,7 +100,7 @@ Rectangle {
         }
 
         FocusRing {
-            target: chip
+            shown: chip.visualFocus
             controlRadius: Theme.radiusXl
         }
     }
@@ -254,7 +254,10 @@ Rectangle {
                                     Repeater {
                                         model: slotGroup.modelData.chips
 
-                                        KitChip {}
+                                        KitChip {
+                                            id: kitChip
+                                            onWearRequested: kit.wear(kitChip.modelData.cosmeticId)
+                                        }
                                     }
                                 }
                             }

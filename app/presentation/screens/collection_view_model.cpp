@@ -59,8 +59,7 @@ void CollectionViewModel::rebuild() {
     // Unchanged tiles keep their pictures on screen instead of loading them again.
     badges_.show(std::move(tiles));
 
-    for (QObject* group : slotGroups_)
-        static_cast<CosmeticSlotGroup*>(group)->show(progress.equipped, totalStars);
+    for (CosmeticSlotGroup* group : slotGroups_) group->show(progress.equipped, totalStars);
 
     QStringList collectibles;
     for (const std::string& collectible : progress.collectibles)

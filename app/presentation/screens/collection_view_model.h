@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QList>
+#include <QQmlListProperty>
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +22,7 @@ class CollectionViewModel : public ViewModel {
     // One row per playable pack.
     Q_PROPERTY(BadgeTilesModel* badges READ badges CONSTANT)
     // The four slots in their fixed order, each a CosmeticSlotGroup.
-    Q_PROPERTY(QList<QObject*> cosmeticSlots READ cosmeticSlots CONSTANT)
+    Q_PROPERTY(QQmlListProperty<CosmeticSlotGroup> cosmeticSlots READ cosmeticSlotList CONSTANT)
     Q_PROPERTY(QString collectiblesHeading READ collectiblesHeading NOTIFY collectiblesChanged)
     Q_PROPERTY(QStringList collectibles READ collectibles NOTIFY collectiblesChanged)
     Q_PROPERTY(QString noCollectiblesLine READ noCollectiblesLine CONSTANT)
@@ -31,7 +32,8 @@ public:
 
     QString starsLine() const { return starsLine_; }
     BadgeTilesModel* badges() { return &badges_; }
-    QList<QObject*> cosmeticSlots() const { return slotGroups_; }
+    const QList<CosmeticSlotGroup*>& cosmeticSlots() const { return slotGroups_; }
+    QQmlListProperty<CosmeticSlotGroup> cosmeticSlotList() { return {this, &slotGroups_}; }
     QString collectiblesHeading() const;
     QStringList collectibles() const { return collectibles_; }
     QString noCollectiblesLine() const;
@@ -59,7 +61,7 @@ private:
 
     QString starsLine_;
     BadgeTilesModel badges_;
-    QList<QObject*> slotGroups_;
+    QList<CosmeticSlotGroup*> slotGroups_;
     QStringList collectibles_;
 };
 

@@ -40,7 +40,7 @@ T.TextField {
         border.width: control.activeFocus ? 2 : 1
         border.color: control.activeFocus ? Theme.navy : Theme.slate
         FocusRing {
-            target: control
+            shown: control.visualFocus
             controlRadius: Theme.textFieldRadius
         }
     }

@@ -21,11 +21,10 @@ T.Button {
 
     // Icon and label centred together, also in a button wider than they are.
     contentItem: Item {
-        implicitWidth: face.implicitWidth
-        implicitHeight: face.implicitHeight
+        implicitWidth: childrenRect.width
+        implicitHeight: childrenRect.height
 
         Row {
-            id: face
             anchors.centerIn: parent
             spacing: Theme.spacingS
 
@@ -50,7 +49,7 @@ T.Button {
         color: control.down ? Qt.darker(control.color, 1.15)
                             : control.hovered ? Qt.lighter(control.color, 1.08) : control.color
         FocusRing {
-            target: control
+            shown: control.visualFocus
             controlRadius: Theme.buttonRadius
         }
     }

@@ -36,19 +36,17 @@ PlayerProgress progressWithStars(int stars, std::map<std::string, std::string> e
 }
 
 const CosmeticChip* chipOf(const CollectionViewModel& kit, const QString& cosmeticId) {
-    for (QObject* group : kit.cosmeticSlots())
-        if (const CosmeticChip* chip = static_cast<CosmeticSlotGroup*>(group)->chip(cosmeticId))
-            return chip;
+    for (const CosmeticSlotGroup* group : kit.cosmeticSlots())
+        if (const CosmeticChip* chip = group->chip(cosmeticId)) return chip;
     ADD_FAILURE() << "no chip " << cosmeticId.toStdString();
     return nullptr;
 }
 
 std::set<QString> wornIds(const CollectionViewModel& kit) {
     std::set<QString> worn;
-    for (QObject* group : kit.cosmeticSlots())
-        for (QObject* chip : static_cast<CosmeticSlotGroup*>(group)->chips())
-            if (static_cast<CosmeticChip*>(chip)->worn())
-                worn.insert(static_cast<CosmeticChip*>(chip)->cosmeticId());
+    for (const CosmeticSlotGroup* group : kit.cosmeticSlots())
+        for (const CosmeticChip* chip : group->chips())
+            if (chip->worn()) worn.insert(chip->cosmeticId());
     return worn;
 }
 
