@@ -14,13 +14,13 @@ namespace snoopwick {
 // by pack. The list's rows (`rows`) and the cards (`cards`) are laid out anew only when the
 // library or the number of columns changes; a change of progress updates the rows and cards that
 // it concerns, so that toggling a heart redraws one card and keeps the scroll position.
-class CaseBoardViewModel : public ViewModel {
+class CaseBoardViewModel : public snoopwick::ViewModel {
     Q_OBJECT
     QML_ELEMENT
 
     Q_PROPERTY(Status status READ status NOTIFY libraryChanged)
-    Q_PROPERTY(CaseBoardRows* rows READ rows CONSTANT)
-    Q_PROPERTY(CaseCardsModel* cards READ cards CONSTANT)
+    Q_PROPERTY(snoopwick::CaseBoardRows* rows READ rows CONSTANT)
+    Q_PROPERTY(snoopwick::CaseCardsModel* cards READ cards CONSTANT)
     // Cards to a row, as the grid's width allows.
     Q_PROPERTY(int columns READ columns WRITE setColumns NOTIFY columnsChanged)
 

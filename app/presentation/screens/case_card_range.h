@@ -13,7 +13,7 @@ namespace snoopwick {
 class CaseCardRange : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(CaseCardsModel* cards READ cards WRITE setCards NOTIFY rangeChanged)
+    Q_PROPERTY(snoopwick::CaseCardsModel* cards READ cards WRITE setCards NOTIFY rangeChanged)
     Q_PROPERTY(int first READ first WRITE setFirst NOTIFY rangeChanged)
     Q_PROPERTY(int count READ count WRITE setCount NOTIFY rangeChanged)
 

@@ -15,14 +15,14 @@ namespace snoopwick {
 
 // "My detective kit": the stars, a badge per playable pack, the detective's dress-up items and
 // the collectibles. Rebuilds whenever the progress or the playable packs change.
-class CollectionViewModel : public ViewModel {
+class CollectionViewModel : public snoopwick::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString starsLine READ starsLine NOTIFY starsLineChanged)
     // One row per playable pack.
-    Q_PROPERTY(BadgeTilesModel* badges READ badges CONSTANT)
+    Q_PROPERTY(snoopwick::BadgeTilesModel* badges READ badges CONSTANT)
     // The four slots in their fixed order, each a CosmeticSlotGroup.
-    Q_PROPERTY(QQmlListProperty<CosmeticSlotGroup> cosmeticSlots READ cosmeticSlotList CONSTANT)
+    Q_PROPERTY(QQmlListProperty<snoopwick::CosmeticSlotGroup> cosmeticSlots READ cosmeticSlotList CONSTANT)
     Q_PROPERTY(QString collectiblesHeading READ collectiblesHeading NOTIFY collectiblesChanged)
     Q_PROPERTY(QStringList collectibles READ collectibles NOTIFY collectiblesChanged)
     Q_PROPERTY(QString noCollectiblesLine READ noCollectiblesLine CONSTANT)

@@ -20,7 +20,7 @@ class CosmeticSlotGroup : public QObject {
     QML_UNCREATABLE("Made by the collection screen's view model")
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString label READ label CONSTANT)
-    Q_PROPERTY(QQmlListProperty<CosmeticChip> chips READ chipList CONSTANT)
+    Q_PROPERTY(QQmlListProperty<snoopwick::CosmeticChip> chips READ chipList CONSTANT)
 
 public:
     CosmeticSlotGroup(CosmeticSlot slot, QObject* parent);
