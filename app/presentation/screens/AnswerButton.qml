@@ -33,7 +33,7 @@ T.Button {
         border.width: Theme.outlinedButtonOutline
         border.color: answer.tried ? Theme.cardEdge : Theme.navy
         FocusRing {
-            target: answer
+            shown: answer.visualFocus
             controlRadius: Theme.buttonRadius
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Snoopwick
 
@@ -6,7 +7,7 @@ import Snoopwick
 AppCard {
     id: notebook
 
-    // The investigation's view model.
+    // The investigation's view model; none until the screen hands it over.
     property InvestigationViewModel investigation
 
     signal stepOpened(int puzzle)
@@ -26,9 +27,10 @@ AppCard {
         }
 
         Repeater {
-            model: notebook.investigation.steps
+            model: notebook.investigation?.steps ?? null
 
             NotebookStep {
+                id: step
                 required number
                 required title
                 required subtitle
@@ -39,10 +41,10 @@ AppCard {
                 required property string label
                 required property int puzzle
 
-                objectName: "step-" + number
+                objectName: "step-" + step.number
                 width: parent.width
-                text: label
-                onButtonPressed: notebook.stepOpened(puzzle)
+                text: step.label
+                onButtonPressed: notebook.stepOpened(step.puzzle)
             }
         }
 
@@ -55,7 +57,7 @@ AppCard {
         Text {
             objectName: "notebook-clues"
             width: parent.width
-            text: notebook.investigation.cluesHeading
+            text: notebook.investigation?.cluesHeading ?? ""
             font: Theme.titleMedium
             color: Theme.ink
             wrapMode: Text.Wrap
@@ -64,13 +66,13 @@ AppCard {
         }
         BodyText {
             width: parent.width
-            visible: notebook.investigation.clueLines.length === 0
-            text: notebook.investigation.noCluesLine
+            visible: (notebook.investigation?.clueLines.length ?? 0) === 0
+            text: notebook.investigation?.noCluesLine ?? ""
             font: Theme.bodyMedium
             color: Theme.slate
         }
         Repeater {
-            model: notebook.investigation.clueLines
+            model: notebook.investigation?.clueLines ?? []
 
             BodyText {
                 required property string modelData
@@ -82,8 +84,8 @@ AppCard {
         BodyText {
             objectName: "notebook-bonus"
             width: parent.width
-            visible: notebook.investigation.bonusFound
-            text: notebook.investigation.bonusLine
+            visible: notebook.investigation?.bonusFound ?? false
+            text: notebook.investigation?.bonusLine ?? ""
             font: Theme.bodyMedium
         }
     }

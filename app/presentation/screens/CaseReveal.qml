@@ -6,7 +6,7 @@ import Snoopwick
 Column {
     id: reveal
 
-    // The solve screen's view model.
+    // The solve screen's view model; none until the screen hands it over.
     property SolveViewModel solve
 
     signal backRequested()
@@ -16,9 +16,9 @@ Column {
     ScenePicture {
         width: parent.width
         height: implicitHeight
-        pack: reveal.solve.pack
-        path: reveal.solve.scenePicture
-        label: reveal.solve.location
+        pack: reveal.solve?.pack ?? null
+        path: reveal.solve?.scenePicture ?? ""
+        label: reveal.solve?.location ?? ""
     }
 
     Text {
@@ -36,7 +36,7 @@ Column {
     SpeechPanel {
         objectName: "reveal-solution"
         width: parent.width
-        text: reveal.solve.solutionText
+        text: reveal.solve?.solutionText ?? ""
         emoji: "🕵️"
     }
 
@@ -44,14 +44,14 @@ Column {
         objectName: "reveal-stars"
         anchors.horizontalCenter: parent.horizontalCenter
         size: 48
-        earned: reveal.solve.starsEarned
-        total: reveal.solve.starsPossible
+        earned: reveal.solve?.starsEarned ?? 0
+        total: reveal.solve?.starsPossible ?? 0
     }
 
     BodyText {
         objectName: "reveal-stars-line"
         width: parent.width
-        text: reveal.solve.starsLine
+        text: reveal.solve?.starsLine ?? ""
         horizontalAlignment: Text.AlignHCenter
     }
 
@@ -77,7 +77,7 @@ Column {
                 }
                 Text {
                     objectName: "reveal-collectible"
-                    text: reveal.solve.collectible
+                    text: reveal.solve?.collectible ?? ""
                     font: Theme.bodyLarge
                     color: Theme.ink
                 }
@@ -88,14 +88,14 @@ Column {
     Rectangle {
         objectName: "reveal-badge"
         width: parent.width
-        visible: reveal.solve.newBadge
+        visible: reveal.solve?.newBadge ?? false
         implicitHeight: badge.implicitHeight + 2 * Theme.spacingXl
         radius: Theme.cardRadius
         color: Theme.paleYellow
         border.width: Theme.cardBorder
         border.color: Theme.amber
         // Read by the automation snapshot.
-        readonly property string text: reveal.solve.badgeLine
+        readonly property string text: reveal.solve?.badgeLine ?? ""
         Accessible.role: Accessible.StaticText
         Accessible.name: text
 
@@ -113,15 +113,15 @@ Column {
 
                 PackImage {
                     anchors.fill: parent
-                    visible: reveal.solve.badgePicture !== ""
-                    pack: reveal.solve.pack
-                    path: reveal.solve.badgePicture
+                    visible: (reveal.solve?.badgePicture ?? "") !== ""
+                    pack: reveal.solve?.pack ?? null
+                    path: reveal.solve?.badgePicture ?? ""
                     fit: Image.PreserveAspectFit
                     decodeWidth: 256
                 }
                 EmojiText {
                     anchors.centerIn: parent
-                    visible: reveal.solve.badgePicture === ""
+                    visible: (reveal.solve?.badgePicture ?? "") === ""
                     text: "🏅"
                     size: 64
                 }
@@ -129,7 +129,7 @@ Column {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 96 - parent.spacing
-                text: reveal.solve.badgeLine
+                text: reveal.solve?.badgeLine ?? ""
                 font: Theme.titleMedium
                 color: Theme.ink
                 wrapMode: Text.Wrap

@@ -37,7 +37,7 @@ T.AbstractButton {
         }
 
         FocusRing {
-            target: card
+            shown: card.visualFocus
             controlRadius: Theme.radiusL
         }
     }

@@ -33,7 +33,7 @@ T.AbstractButton {
         }
 
         FocusRing {
-            target: spot
+            shown: spot.visualFocus
             controlRadius: width / 2
         }
     }

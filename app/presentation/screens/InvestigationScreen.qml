@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Snoopwick
@@ -114,6 +115,7 @@ Rectangle {
                             model: investigationModel.spots
 
                             HotspotButton {
+                                id: spot
                                 required property int index
                                 required property real centreX
                                 required property real centreY
@@ -121,13 +123,13 @@ Rectangle {
                                 required searched
                                 required property string label
 
-                                objectName: "hotspot-" + (index + 1)
-                                diameter: investigationModel.spotDiameter(scene.width, bonus)
+                                objectName: "hotspot-" + (spot.index + 1)
+                                diameter: investigationModel.spotDiameter(scene.width, spot.bonus)
                                 // Centred on the spot's place in the picture.
-                                x: centreX * scene.width - diameter / 2
-                                y: centreY * scene.height - diameter / 2
-                                text: label
-                                onClicked: investigationModel.tapSpot(index)
+                                x: spot.centreX * scene.width - spot.diameter / 2
+                                y: spot.centreY * scene.height - spot.diameter / 2
+                                text: spot.label
+                                onClicked: investigationModel.tapSpot(spot.index)
                             }
                         }
                     }

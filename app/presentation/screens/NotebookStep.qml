@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Snoopwick
 
 // One step of the case notebook: a round badge (a check once done, the number while it can be

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Snoopwick
@@ -78,15 +79,16 @@ Rectangle {
                         model: solveModel.clueCards
 
                         ClueCard {
+                            id: clueCard
                             required property int index
                             required property int clue
                             required text
                             required pinned
                             required property string label
 
-                            objectName: "clue-card-" + (index + 1)
-                            Accessible.name: label
-                            onClicked: solveModel.pin(clue)
+                            objectName: "clue-card-" + (clueCard.index + 1)
+                            Accessible.name: clueCard.label
+                            onClicked: solveModel.pin(clueCard.clue)
                         }
                     }
                 }
@@ -111,16 +113,17 @@ Rectangle {
                         model: solveModel.answers
 
                         AnswerButton {
+                            id: answerButton
                             required property int index
                             required property string shown
                             required tried
                             required property string label
 
-                            objectName: "answer-" + (index + 1)
+                            objectName: "answer-" + (answerButton.index + 1)
                             width: parent.width
-                            text: shown
-                            Accessible.name: label
-                            onClicked: solveModel.accuse(index)
+                            text: answerButton.shown
+                            Accessible.name: answerButton.label
+                            onClicked: solveModel.accuse(answerButton.index)
                         }
                     }
 

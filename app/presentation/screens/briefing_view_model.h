@@ -13,7 +13,7 @@ namespace snoopwick {
 // The briefing of a case: its scene, title and place, the briefing to read and the narration
 // line, read aloud once the screen is first drawn. A case that no playable pack holds shows only
 // the not-available line, and nothing is said or played.
-class BriefingViewModel : public ViewModel {
+class BriefingViewModel : public snoopwick::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString caseId READ caseId WRITE setCaseId NOTIFY caseChanged)
