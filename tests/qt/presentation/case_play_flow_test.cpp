@@ -62,24 +62,15 @@ struct Game {
         EXPECT_TRUE(found) << key.toStdString();
         return found ? item : nullptr;
     }
-    // Clicks the item where it is drawn: what just appeared is laid out at the next frame, so the
-    // click waits until the item stands still, takes the focus (which scrolls its page to it) and
-    // waits again.
+    // Clicks the item where it is drawn: what just appeared is laid out when a frame is drawn,
+    // so the click waits for one, lets the item take the focus (which scrolls its page to it)
+    // and waits for the next.
     void click(const QString& key) {
         QQuickItem* item = shown(key);
         if (!item) return;
-        const auto standStill = [item] {
-            QRectF last;
-            testing::waitUntil([&] {
-                const QRectF now = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-                const bool still = now == last;
-                last = now;
-                return still;
-            });
-        };
-        standStill();
+        harness.settle();
         item->forceActiveFocus();
-        standStill();
+        harness.settle();
         harness.click(item);
     }
     int depth() const { return QQmlProperty::read(navigation, "depth").toInt(); }
