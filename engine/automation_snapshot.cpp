@@ -20,6 +20,7 @@ struct Snapshot {
     QJsonArray items;
     bool busy = false;
     int picturesLoading = 0;
+    QJsonObject records;
 };
 
 QJsonObject describe(QQuickItem* item) {
@@ -53,6 +54,12 @@ void collect(QQuickItem* item, bool shown, Snapshot& out) {
         const QVariant busy = item->property("busy");
         if (busy.typeId() == QMetaType::Bool && busy.toBool()) out.busy = true;
         if (!item->objectName().isEmpty()) out.items.append(describe(item));
+        const QVariant records = item->property("automationRecord");
+        if (records.typeId() == QMetaType::QVariantMap) {
+            const QJsonObject entries = QJsonObject::fromVariantMap(records.toMap());
+            for (auto entry = entries.begin(); entry != entries.end(); ++entry)
+                out.records.insert(entry.key(), entry.value());
+        }
     }
     for (QQuickItem* child : item->childItems()) collect(child, shown, out);
 }
@@ -72,12 +79,12 @@ void AutomationSnapshot::write() {
     // Whole files only: a reader never sees half a list.
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(QJsonDocument(QJsonObject{{QStringLiteral("serial"), ++serial_},
-                                         {QStringLiteral("busy"), snapshot.busy},
-                                         {QStringLiteral("picturesLoading"),
-                                          snapshot.picturesLoading},
-                                         {QStringLiteral("items"), snapshot.items}})
-                   .toJson(QJsonDocument::Compact));
+    QJsonObject written = snapshot.records;
+    written.insert(QStringLiteral("serial"), ++serial_);
+    written.insert(QStringLiteral("busy"), snapshot.busy);
+    written.insert(QStringLiteral("picturesLoading"), snapshot.picturesLoading);
+    written.insert(QStringLiteral("items"), snapshot.items);
+    file.write(QJsonDocument(written).toJson(QJsonDocument::Compact));
     file.commit();
 }
 
