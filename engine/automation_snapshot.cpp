@@ -1,6 +1,7 @@
 #include "engine/automation_snapshot.h"
 
 #include <QAccessible>
+#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,7 +32,8 @@ QJsonObject describe(QQuickItem* item) {
                       {QStringLiteral("width"), place.width()},
                       {QStringLiteral("height"), place.height()},
                       {QStringLiteral("enabled"), item->isEnabled()},
-                      {QStringLiteral("focused"), item->hasActiveFocus()}};
+                      {QStringLiteral("focused"), item->hasActiveFocus()},
+                      {QStringLiteral("tabStop"), item->activeFocusOnTab()}};
     const QVariant text = item->property("text");
     if (text.typeId() == QMetaType::QString) entry.insert(QStringLiteral("text"), text.toString());
     const QVariant columns = item->property("columns");
@@ -54,7 +56,10 @@ void collect(QQuickItem* item, bool shown, Snapshot& out) {
         const QVariant busy = item->property("busy");
         if (busy.typeId() == QMetaType::Bool && busy.toBool()) out.busy = true;
         if (!item->objectName().isEmpty()) out.items.append(describe(item));
-        const QVariant records = item->property("automationRecord");
+        QVariant records = item->property("automationRecord");
+        // A property declared in QML as `var` holds its map as a JavaScript value.
+        if (records.metaType() == QMetaType::fromType<QJSValue>())
+            records = records.value<QJSValue>().toVariant();
         if (records.typeId() == QMetaType::QVariantMap) {
             const QJsonObject entries = QJsonObject::fromVariantMap(records.toMap());
             for (auto entry = entries.begin(); entry != entries.end(); ++entry)
