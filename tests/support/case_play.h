@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "screens/case_in_play.h"
+#include "support/fake_sound_player.h"
+#include "support/fake_speech_engine.h"
 #include "support/test_registry.h"
 
 namespace snoopwick::testing {
@@ -15,7 +17,11 @@ namespace snoopwick::testing {
 inline constexpr const char* kCrown = "missing-museum-crown";
 
 struct CasePlay {
-    TestRegistry services;
+    // What speech and sound were asked, in order.
+    std::shared_ptr<FakeSpeechEngine::Journal> speech = std::make_shared<FakeSpeechEngine::Journal>();
+    std::shared_ptr<FakeSoundPlayer::Journal> sounds = std::make_shared<FakeSoundPlayer::Journal>();
+    TestRegistry services{TestRegistry::Options{.speechEngines = FakeSpeechEngine::factory(speech),
+                           .soundPlayers = FakeSoundPlayer::factory(sounds)}};
 
     CasePlay() { services.loadLibrary(); }
 
@@ -41,20 +47,20 @@ struct CasePlay {
     // What was spoken, in order.
     std::vector<std::string> spoken() const {
         std::vector<std::string> texts;
-        for (const std::string& call : services.speech->calls)
+        for (const std::string& call : speech->calls)
             if (call.rfind("speak ", 0) == 0) texts.push_back(call.substr(6));
         return texts;
     }
     // How many times the sound file of this name was played.
     long played(const std::string& file) const {
-        const auto& calls = services.sounds->calls;
+        const auto& calls = sounds->calls;
         return std::count_if(calls.begin(), calls.end(), [&](const std::string& call) {
             return call.find("play ") != std::string::npos && call.find("/" + file + " ") != std::string::npos;
         });
     }
     void forget() {
-        services.speech->calls.clear();
-        services.sounds->calls.clear();
+        speech->calls.clear();
+        sounds->calls.clear();
     }
     void setSettings(const std::function<void(GameSettings&)>& change) {
         GameSettings settings = registry().settings().value();

@@ -5,8 +5,6 @@
 #include <optional>
 
 #include "application/providers.h"
-#include "support/fake_sound_player.h"
-#include "support/fake_speech_engine.h"
 #include "support/fixed_clock.h"
 #include "support/in_memory_preference_store.h"
 #include "support/scripted_secure_random.h"
@@ -16,12 +14,14 @@ namespace snoopwick::testing {
 
 // The game's registry as a view model's test makes it: an in-memory preference store, the assets
 // of the source tree (the built-in pack), a fixed clock, scripted secure random words and
-// background work that runs only when the test lets it (`tasks->runAll()`), and speech and sound
-// that only note what they were asked (`speech->calls`, `sounds->calls`).
+// background work that runs only when the test lets it (`tasks->runAll()`).
 struct TestRegistry {
     struct Options {
         std::filesystem::path assets = SNOOPWICK_SOURCE_DIR;
         std::optional<std::filesystem::path> packsRoot = std::nullopt;
+        // Left empty, speech or sound stays silent.
+        SpeechEngineFactory speechEngines = {};
+        SoundPlayerFactory soundPlayers = {};
     };
 
     TestRegistry() : TestRegistry(Options{}) {}
@@ -34,8 +34,6 @@ struct TestRegistry {
     std::shared_ptr<FixedClock> clock;
     std::shared_ptr<ScriptedSecureRandom> random;
     std::shared_ptr<QueuedTaskRunner> tasks;
-    std::shared_ptr<FakeSpeechEngine::Journal> speech = std::make_shared<FakeSpeechEngine::Journal>();
-    std::shared_ptr<FakeSoundPlayer::Journal> sounds = std::make_shared<FakeSoundPlayer::Journal>();
     std::unique_ptr<Providers> registry;
 };
 

@@ -11,7 +11,9 @@ Rectangle {
 
     property string caseId
     // The page of one puzzle of the case; it closes with { hintsUsed } once the clue is collected.
-    property Component puzzleScreen: null
+    property Component puzzleScreen: Component {
+        PuzzleScreen {}
+    }
     property Component solveScreen: Component {
         SolveScreen {}
     }
@@ -28,7 +30,6 @@ Rectangle {
     }
 
     function openPuzzle(puzzle) {
-        if (!puzzleScreen) return
         navigation.kidRoute(puzzleScreen, investigationModel.puzzleProperties(puzzle),
                             investigationModel.reduceMotion(), screen, result => {
             if (result !== undefined) investigationModel.puzzleCollected(puzzle, result.hintsUsed)

@@ -1,6 +1,7 @@
 #include "screens/investigation_view_model.h"
 
 #include "platform/preference_store.h"
+#include "puzzles/puzzle_opening.h"
 
 namespace snoopwick {
 
@@ -164,7 +165,10 @@ void InvestigationViewModel::puzzleCollected(int puzzle, int hintsUsed) {
 }
 
 QVariantMap InvestigationViewModel::puzzleProperties(int puzzle) const {
-    return {{QStringLiteral("caseInPlay"), caseInPlay()}, {QStringLiteral("puzzleIndex"), puzzle}};
+    if (!session_ || puzzle < 0 || puzzle >= static_cast<int>(session_->mysteryCase().puzzles.size()))
+        return {};
+    const PuzzleOpening opening{PuzzleSetup::forSession(*session_, puzzle), case_.pack};
+    return {{QStringLiteral("opening"), QVariant::fromValue(opening)}};
 }
 
 bool InvestigationViewModel::evidenceClosed() {

@@ -81,7 +81,8 @@ public:
     // After the first frame: the pack's ambience.
     Q_INVOKABLE void begin();
     Q_INVOKABLE void tapSpot(int spot);
-    // What the puzzle screen of this puzzle is opened with.
+    // What the puzzle screen of this puzzle is opened with: the puzzle, dealt from this session,
+    // and the pack.
     Q_INVOKABLE QVariantMap puzzleProperties(int puzzle) const;
     // The puzzle screen came back with the clue collected.
     Q_INVOKABLE void puzzleCollected(int puzzle, int hintsUsed);

@@ -43,7 +43,7 @@ TEST(Briefing, ShowsTheCaseAndReadsItAloudOnceDrawnUntilItCloses) {
 
     briefing.forget();
     briefing.model.leave();
-    EXPECT_EQ(briefing.services.speech->calls, std::vector<std::string>{"stop"});
+    EXPECT_EQ(briefing.speech->calls, std::vector<std::string>{"stop"});
 }
 
 TEST(Briefing, TheNarrationLineFollowsCaptionsAndTheReadAloudButtonFollowsNarration) {
@@ -70,7 +70,7 @@ TEST(Briefing, ACaseThatNoPackHoldsSaysAndPlaysNothing) {
               QStringLiteral("This case is not available right now."));
     briefing.model.begin();
     briefing.model.readAloud();
-    EXPECT_TRUE(briefing.services.sounds->calls.empty());
+    EXPECT_TRUE(briefing.sounds->calls.empty());
     EXPECT_TRUE(briefing.spoken().empty());
 }
 

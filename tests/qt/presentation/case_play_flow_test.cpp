@@ -31,8 +31,7 @@ AppNavigation {
             puzzleScreen: Component {
                 Item {
                     objectName: "stand-in-puzzle"
-                    property var caseInPlay
-                    property int puzzleIndex
+                    property puzzleOpening opening
                 }
             }
         }
@@ -111,7 +110,7 @@ TEST(CasePlayScreens, ACaseGoesFromTheBoardThroughItsScreensBackToTheBoardWithIt
     }));
     game.click(QStringLiteral("step-2-button"));
     ASSERT_EQ(game.depth(), 3);
-    EXPECT_EQ(game.current()->property("puzzleIndex").toInt(), 0);
+    EXPECT_EQ(game.current()->objectName(), QStringLiteral("stand-in-puzzle"));
     QMetaObject::invokeMethod(game.navigation, "collectClue", Q_ARG(QVariant, 1));
     ASSERT_EQ(game.depth(), 2);
     EXPECT_EQ(game.textOf(QStringLiteral("notebook-clues")), QStringLiteral("Clues found (3 of 3)"));

@@ -57,13 +57,13 @@ TEST(Investigation, MakesTheSessionFromTheSettingsAndStartsAndStopsTheAmbience) 
     EXPECT_EQ(harder.session()->choices().size(), 3u);
 
     rookie.model.begin();
-    EXPECT_EQ(rookie.services.sounds->calls.back(),
+    EXPECT_EQ(rookie.sounds->calls.back(),
               "[loop] play " SNOOPWICK_SOURCE_DIR "/assets/content/quillmoor/audio/town_ambience.ogg 0.25");
     rookie.model.tapSpot(0);
     rookie.forget();
     rookie.model.leave();
-    EXPECT_EQ(rookie.services.sounds->calls, std::vector<std::string>{"[loop] stop"});
-    EXPECT_EQ(rookie.services.speech->calls, std::vector<std::string>{"stop"});
+    EXPECT_EQ(rookie.sounds->calls, std::vector<std::string>{"[loop] stop"});
+    EXPECT_EQ(rookie.speech->calls, std::vector<std::string>{"stop"});
 }
 
 TEST(Investigation, ATapSaysItsTextAndOnlyANewClueOrTheSparklePlaysTheCue) {
@@ -146,8 +146,8 @@ TEST(Investigation, ResultsAfterTheScreenClosedChangeNothing) {
     EXPECT_TRUE(play.session().tappedSpots().empty());
     EXPECT_TRUE(play.session().solvedPuzzles().empty());
     EXPECT_EQ(play.registry().progress().value().puzzleStats.size(), 0u);
-    EXPECT_TRUE(play.services.speech->calls.empty());
-    EXPECT_TRUE(play.services.sounds->calls.empty());
+    EXPECT_TRUE(play.speech->calls.empty());
+    EXPECT_TRUE(play.sounds->calls.empty());
 }
 
 TEST(Investigation, WithCaptionsOffNothingIsShownButEverythingIsSaid) {
@@ -177,7 +177,7 @@ TEST(Investigation, ACaseThatNoPackHoldsHasNoSessionAndSaysNothing) {
     EXPECT_EQ(play.model.session(), nullptr);
     play.model.begin();
     play.model.tapSpot(0);
-    EXPECT_TRUE(play.services.sounds->calls.empty());
+    EXPECT_TRUE(play.sounds->calls.empty());
     EXPECT_TRUE(play.spoken().empty());
     EXPECT_EQ(play.model.steps()->rowCount(), 0);
 }
