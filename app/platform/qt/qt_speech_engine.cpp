@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QVoice>
+#include <algorithm>
 
 namespace snoopwick {
 namespace {
@@ -18,13 +19,39 @@ std::string localeText(const QVoice& voice) {
     return voice.locale().name().toStdString();
 }
 
+double onQtScale(double value) {
+    return std::clamp(value, -1.0, 1.0);
+}
+
 }  // namespace
 
-QtSpeechEngine::QtSpeechEngine() : engine_(engineName()) {
+QtSpeechEngine::QtSpeechEngine()
+    : engine_(engineName()),
+      sentences_([this](const std::string& piece) { engine_.say(QString::fromStdString(piece)); }) {
     if (engine_.state() == QTextToSpeech::Error) {
         throw SpeechEngineError("The speech engine could not be loaded: " +
                                 engine_.errorString().toStdString());
     }
+    reports_ = QObject::connect(&engine_, &QTextToSpeech::stateChanged, [this](QTextToSpeech::State state) {
+        switch (state) {
+            case QTextToSpeech::Speaking:
+                sentences_.pieceStarted();
+                break;
+            case QTextToSpeech::Ready:
+                sentences_.pieceDone();
+                break;
+            case QTextToSpeech::Error:
+                // A failing engine would fail the next sentence too: the rest ends in silence.
+                sentences_.clear();
+                break;
+            case QTextToSpeech::Paused:
+                break;
+        }
+    });
+}
+
+QtSpeechEngine::~QtSpeechEngine() {
+    QObject::disconnect(reports_);
 }
 
 void QtSpeechEngine::setLanguage(const std::string& languageTag) {
@@ -55,18 +82,20 @@ void QtSpeechEngine::setVoice(const VoiceDescription& voice) {
 }
 
 void QtSpeechEngine::setRate(double rate) {
-    engine_.setRate(rate);
+    engine_.setRate(onQtScale(rate));
 }
 
 void QtSpeechEngine::setPitch(double pitch) {
-    engine_.setPitch(pitch);
+    engine_.setPitch(onQtScale(pitch));
 }
 
 void QtSpeechEngine::speak(const std::string& text) {
-    engine_.say(QString::fromStdString(text));
+    sentences_.speak(text);
 }
 
 void QtSpeechEngine::stop() {
+    // Cleared first, so that the engine's report of the stop does not start the next sentence.
+    sentences_.clear();
     engine_.stop();
 }
 

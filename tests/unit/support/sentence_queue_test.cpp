@@ -1,0 +1,120 @@
+#include "support/sentence_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace snoopwick {
+namespace {
+
+using Pieces = std::vector<std::string>;
+
+TEST(SplitIntoSentences, CutsAfterSentenceEndsAndLineBreaksAndKeepsShortPiecesTogether) {
+    const std::vector<std::pair<std::string, Pieces>> cases{
+        {"The crown is gone. Who took it? Look closely!",
+         {"The crown is gone.", "Who took it?", "Look closely!"}},
+        {"The Missing Crown\nThe crown was here this morning.",
+         {"The Missing Crown", "The crown was here this morning."}},
+        {"Line one is here\r\n\r\nline two is here", {"Line one is here", "line two is here"}},
+        // A short piece goes with the one after it, the last one with the one before.
+        {"Bong! The clock rang thirteen times.", {"Bong! The clock rang thirteen times."}},
+        {"Bong! Bong! Bong! The clock rang again.", {"Bong! Bong! Bong!", "The clock rang again."}},
+        {"The clock rang thirteen times. Bong!", {"The clock rang thirteen times. Bong!"}},
+        {"Oh no!\nThe cake is gone.", {"Oh no! The cake is gone."}},
+        // Closing quotes stay with the sentence they end; a bracket goes on.
+        {"\u201CHelp me find it!\u201D said Pip. Then he ran.",
+         {"\u201CHelp me find it!\u201D said Pip.", "Then he ran."}},
+        {"She said \u201CNot me.\u201D Then she laughed loudly.",
+         {"She said \u201CNot me.\u201D", "Then she laughed loudly."}},
+        {"The dog (a big one!) barked at us. We ran away fast.",
+         {"The dog (a big one!) barked at us.", "We ran away fast."}},
+        {"Is it you?! No, it was the cat\u2026 Ha!", {"Is it you?!", "No, it was the cat\u2026 Ha!"}},
+        // Stops that do not end a sentence.
+        {"It weighs 3.5 kilos at snoopwick.example today.",
+         {"It weighs 3.5 kilos at snoopwick.example today."}},
+        {"  Hello there, detective.   ", {"Hello there, detective."}},
+        {"Hi", {"Hi"}},
+        {" \n \n ", {}},
+        {"", {}},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(splitIntoSentences(text), expected) << text;
+}
+
+// Records what the queue hands to the facility.
+struct Facility {
+    Pieces said;
+    SentenceQueue queue{[this](const std::string& piece) { said.push_back(piece); }};
+
+    void finishPiece() {
+        queue.pieceStarted();
+        queue.pieceDone();
+    }
+};
+
+TEST(SentenceQueue, HandsOverEachSentenceWhenTheOneBeforeIsDone) {
+    Facility facility;
+    facility.queue.speak("First one here. Second one here. Third one here.");
+    EXPECT_EQ(facility.said, (Pieces{"First one here."}));
+    EXPECT_TRUE(facility.queue.busy());
+
+    facility.finishPiece();
+    facility.finishPiece();
+    EXPECT_EQ(facility.said, (Pieces{"First one here.", "Second one here.", "Third one here."}));
+    EXPECT_TRUE(facility.queue.busy());
+    facility.finishPiece();
+    EXPECT_FALSE(facility.queue.busy());
+    EXPECT_EQ(facility.queue.piecesSaid(), 3u);
+
+    // Reports after the end change nothing.
+    facility.finishPiece();
+    EXPECT_EQ(facility.said.size(), 3u);
+}
+
+TEST(SentenceQueue, StoppedHalfwaySaysNothingMore) {
+    Facility facility;
+    facility.queue.speak("First one here. Second one here. Third one here.");
+    facility.finishPiece();
+    facility.queue.clear();
+    EXPECT_FALSE(facility.queue.busy());
+
+    // The facility reports the end of the piece it was saying when it was stopped.
+    facility.queue.pieceDone();
+    facility.finishPiece();
+    EXPECT_EQ(facility.said, (Pieces{"First one here.", "Second one here."}));
+}
+
+TEST(SentenceQueue, ANewTextReplacesTheOneQueued) {
+    Facility facility;
+    facility.queue.speak("Old one here. Old two here. Old three here.");
+    facility.queue.pieceStarted();
+    facility.queue.clear();
+    facility.queue.speak("New one here. New two here.");
+    EXPECT_EQ(facility.said, (Pieces{"Old one here.", "New one here."}));
+
+    // The end of the old piece, reported late, does not move the new text on before its first
+    // sentence has started.
+    facility.queue.pieceDone();
+    EXPECT_EQ(facility.said.size(), 2u);
+    facility.finishPiece();
+    facility.finishPiece();
+    EXPECT_EQ(facility.said, (Pieces{"Old one here.", "New one here.", "New two here."}));
+    EXPECT_FALSE(facility.queue.busy());
+}
+
+TEST(SentenceQueue, AFacilityThatReportsWhileBeingHandedAPieceStillHearsEveryPiece) {
+    Pieces said;
+    SentenceQueue* self = nullptr;
+    SentenceQueue queue([&](const std::string& piece) {
+        said.push_back(piece);
+        self->pieceStarted();
+        self->pieceDone();
+    });
+    self = &queue;
+    queue.speak("First one here. Second one here.");
+    EXPECT_EQ(said, (Pieces{"First one here.", "Second one here."}));
+    EXPECT_FALSE(queue.busy());
+}
+
+}  // namespace
+}  // namespace snoopwick
