@@ -18,6 +18,11 @@ bool isClosingQuote(char32_t c) {
     return c == U'"' || c == U'\'' || c == U'\u201D' || c == U'\u2019' || c == U'\u00BB';
 }
 
+// A word that starts in lower case goes on the sentence before it: "“Help!” said Pip."
+bool isLowerCaseLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7);
+}
+
 bool isLineBreak(char32_t c) {
     return c == U'\n' || c == U'\r' || c == U'\u0085' || c == U'\u2028' || c == U'\u2029';
 }
@@ -49,8 +54,12 @@ std::vector<std::u32string> cutAtSentenceEnds(std::u32string_view text) {
         // "Really?!", "Wait..." and a closing quote stay with the sentence they end.
         while (i + 1 < text.size() && (isSentenceEnd(text[i + 1]) || isClosingQuote(text[i + 1])))
             pieces.back().push_back(text[++i]);
-        // "3.5" and "example.com" go on.
-        if (i + 1 == text.size() || text::isWhiteSpace(text[i + 1])) endPiece();
+        // "3.5" and "example.com" go on, and so does a sentence whose next word starts in lower case.
+        std::size_t next = i + 1;
+        if (next < text.size() && !text::isWhiteSpace(text[next])) continue;
+        while (next < text.size() && text::isWhiteSpace(text[next]) && !isLineBreak(text[next]))
+            ++next;
+        if (next == text.size() || !isLowerCaseLetter(text[next])) endPiece();
     }
     return pieces;
 }
@@ -83,31 +92,55 @@ std::vector<std::string> splitIntoSentences(std::string_view text) {
 
 void SentenceQueue::speak(std::string_view text) {
     const std::vector<std::string> pieces = splitIntoSentences(text);
+    if (pieces.empty()) {
+        stop();
+        return;
+    }
     waiting_.assign(pieces.begin(), pieces.end());
-    sayNext();
+    replaceWaiting();
 }
 
-void SentenceQueue::clear() {
+void SentenceQueue::stop() {
     waiting_.clear();
-    current_ = false;
-    started_ = false;
+    if (turn_ == Turn::idle) return;
+    waiting_.emplace_back();
+    replaceWaiting();
+}
+
+void SentenceQueue::replaceWaiting() {
+    if (turn_ == Turn::waitingForStart)
+        replaced_ = true;
+    else
+        handOverNext();
 }
 
 void SentenceQueue::pieceStarted() {
-    if (current_) started_ = true;
+    if (turn_ != Turn::waitingForStart) return;
+    turn_ = Turn::sounding;
+    if (replaced_) handOverNext();
 }
 
 void SentenceQueue::pieceDone() {
-    if (current_ && started_) sayNext();
+    if (turn_ == Turn::sounding) handOverNext();
 }
 
-void SentenceQueue::sayNext() {
-    current_ = !waiting_.empty();
-    started_ = false;
-    if (!current_) return;
+void SentenceQueue::pieceFailed() {
+    if (turn_ == Turn::idle) return;
+    // What a new text or a stop put in place of the failed text still goes out.
+    if (!replaced_) waiting_.clear();
+    handOverNext();
+}
+
+void SentenceQueue::handOverNext() {
+    replaced_ = false;
+    if (waiting_.empty()) {
+        turn_ = Turn::idle;
+        return;
+    }
     const std::string piece = std::move(waiting_.front());
     waiting_.pop_front();
-    ++piecesSaid_;
+    if (!piece.empty()) ++piecesSaid_;
+    turn_ = Turn::waitingForStart;
     // Last, because a facility may report on the piece before say_ returns.
     say_(piece);
 }

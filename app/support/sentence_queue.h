@@ -9,48 +9,57 @@
 
 namespace snoopwick {
 
-// The pieces in which a long text is spoken: one sentence each, split after ".", "!", "?" or "…"
-// (with the closing quotes that follow) when white space comes next, and at every line
-// break. A piece of fewer than three words ("Bong!", "Oh no!") goes with the piece after it, or
-// with the one before when it is the last, so that the voice does not stop after every word.
-// Pieces are trimmed; blank ones are dropped.
+// The pieces in which a long text is spoken: one sentence each, split at every line break and
+// after ".", "!", "?" or "…" (with the closing quotes that follow) when white space comes next and
+// the next word does not start in lower case. A piece of fewer than three words ("Bong!", "Oh
+// no!") goes with the piece after it, or with the one before when it is the last, so that the voice
+// does not stop after every word. Pieces are trimmed; blank ones are dropped.
 std::vector<std::string> splitIntoSentences(std::string_view text);
 
-// Speaks a text piece by piece through a speech facility that is given one piece at a time and
-// reports when it starts and when it is done. Some facilities give up on a long utterance; short
-// pieces keep every word of a long text heard.
+// Speaks a text piece by piece through a speech facility that is given one utterance at a time
+// and reports, possibly later but in order, when it starts one, when it is done with it (it ended or
+// was cut off) and when it fails. A long utterance keeps the facility busy and cannot be cut off
+// until it is synthesised; some facilities give up on one. Short pieces keep every word heard.
 //
-// A report of done moves the text on only once the facility has reported starting the piece handed
-// over last: the end of a piece cut off by a stop, which some facilities report late, does not
-// skip a piece of the text that follows.
+// So that no report is taken for the wrong utterance, nothing new is handed over while the
+// facility has not yet reported starting (or failing) the utterance before: a new text or a stop
+// waits for that report, and reports of done that come meanwhile belong to an earlier utterance.
 class SentenceQueue {
 public:
+    // The facility's side. An empty `piece` asks it to fall silent: it cuts off what it is saying
+    // and reports on that as on a piece.
     using SayPiece = std::function<void(const std::string& piece)>;
 
     explicit SentenceQueue(SayPiece say) : say_(std::move(say)) {}
 
-    // Replaces what waits by the text's pieces and hands over the first one.
+    // Replaces the rest of the text before, and hands over the first piece, which cuts off the
+    // piece before it.
     void speak(std::string_view text);
-    // Drops the rest of the text; the piece being said is the facility's to stop, and what it
-    // reports of that piece is ignored.
-    void clear();
-    // The facility started saying the piece it was handed.
-    void pieceStarted();
-    // The facility is done with the piece (it ended, or was stopped): the next one goes out.
-    void pieceDone();
+    // Drops the rest of the text, and asks the facility to fall silent if it is saying anything.
+    void stop();
 
-    // Whether a piece is being said or waits to be.
-    bool busy() const { return current_ || !waiting_.empty(); }
-    // How many pieces were handed over in all.
+    // The facility's reports on the utterance it was handed last.
+    void pieceStarted();
+    void pieceDone();
+    // A facility that failed would fail the next piece too: the rest of the text is dropped.
+    void pieceFailed();
+
+    // Whether an utterance is being said or waits to be.
+    bool busy() const { return turn_ != Turn::idle || !waiting_.empty(); }
+    // How many pieces of text were handed over in all.
     std::size_t piecesSaid() const { return piecesSaid_; }
 
 private:
-    void sayNext();
+    enum class Turn { idle, waitingForStart, sounding };
+
+    // What waits was replaced: it goes out now, or once the facility reports a start.
+    void replaceWaiting();
+    void handOverNext();
 
     SayPiece say_;
-    std::deque<std::string> waiting_;
-    bool current_ = false;  // a piece was handed over and is not done
-    bool started_ = false;  // ... and the facility reported starting it
+    std::deque<std::string> waiting_;  // an empty piece is the silence that a stop asks for
+    Turn turn_ = Turn::idle;
+    bool replaced_ = false;  // a new text or a stop came while the last utterance waited to start
     std::size_t piecesSaid_ = 0;
 };
 

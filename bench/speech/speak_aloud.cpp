@@ -4,7 +4,7 @@
 //   speak_aloud [--rate R] [--pitch P] TEXT
 //
 // --rate and --pitch replace the game's own values (on the speech engine's scale). Prints the voice,
-// the words and the sentences spoken; exits 1 when the engine cannot speak.
+// the words and the sentences spoken; exits 1 when flite cannot be loaded.
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/qt/qt_speech_engine.h"
+#include "platform/qt/flite_speech_engine.h"
 #include "services/audio_service.h"
 #include "services/voice_picker.h"
 
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     }
 
     try {
-        snoopwick::QtSpeechEngine engine;
+        snoopwick::FliteSpeechEngine engine;
         engine.setLanguage("en-US");
         std::string voice = "the engine's default";
         if (const auto picked = snoopwick::VoicePicker::pick(engine.voices())) {
@@ -67,10 +67,6 @@ int main(int argc, char** argv) {
         poll.start(10);
         app.exec();
 
-        if (engine.engine().state() == QTextToSpeech::Error) {
-            std::fprintf(stderr, "speech failed: %s\n", qPrintable(engine.engine().errorString()));
-            return 1;
-        }
         std::printf("voice %s, %zu words, %zu sentences\n", voice.c_str(), wordCount(spoken),
                     engine.sentences().piecesSaid());
         return 0;

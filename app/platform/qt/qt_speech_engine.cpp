@@ -7,14 +7,6 @@
 namespace snoopwick {
 namespace {
 
-QString engineName() {
-#if defined(Q_OS_LINUX)
-    return QStringLiteral("flite");
-#else
-    return QString();  // the platform's default engine
-#endif
-}
-
 std::string localeText(const QVoice& voice) {
     return voice.locale().name().toStdString();
 }
@@ -25,33 +17,43 @@ double onQtScale(double value) {
 
 }  // namespace
 
-QtSpeechEngine::QtSpeechEngine()
-    : engine_(engineName()),
-      sentences_([this](const std::string& piece) { engine_.say(QString::fromStdString(piece)); }) {
+QtSpeechEngine::QtSpeechEngine() : sentences_([this](const std::string& piece) { say(piece); }) {
     if (engine_.state() == QTextToSpeech::Error) {
         throw SpeechEngineError("The speech engine could not be loaded: " +
                                 engine_.errorString().toStdString());
     }
-    reports_ = QObject::connect(&engine_, &QTextToSpeech::stateChanged, [this](QTextToSpeech::State state) {
-        switch (state) {
-            case QTextToSpeech::Speaking:
-                sentences_.pieceStarted();
-                break;
-            case QTextToSpeech::Ready:
-                sentences_.pieceDone();
-                break;
-            case QTextToSpeech::Error:
-                // A failing engine would fail the next sentence too: the rest ends in silence.
-                sentences_.clear();
-                break;
-            case QTextToSpeech::Paused:
-                break;
-        }
-    });
+    reports_ = QObject::connect(&engine_, &QTextToSpeech::stateChanged,
+                                [this](QTextToSpeech::State state) {
+                                    switch (state) {
+                                        case QTextToSpeech::Speaking:
+                                            sentences_.pieceStarted();
+                                            break;
+                                        case QTextToSpeech::Ready:
+                                            sentences_.pieceDone();
+                                            break;
+                                        case QTextToSpeech::Error:
+                                            sentences_.pieceFailed();
+                                            break;
+                                        case QTextToSpeech::Paused:
+                                            break;
+                                    }
+                                });
 }
 
 QtSpeechEngine::~QtSpeechEngine() {
     QObject::disconnect(reports_);
+}
+
+void QtSpeechEngine::say(const std::string& piece) {
+    if (!piece.empty()) {
+        engine_.say(QString::fromStdString(piece));
+        return;
+    }
+    // A stop takes effect at once; the engine's own report of it, if any, comes while nothing
+    // waits to start and is ignored.
+    engine_.stop();
+    sentences_.pieceStarted();
+    sentences_.pieceDone();
 }
 
 void QtSpeechEngine::setLanguage(const std::string& languageTag) {
@@ -94,9 +96,7 @@ void QtSpeechEngine::speak(const std::string& text) {
 }
 
 void QtSpeechEngine::stop() {
-    // Cleared first, so that the engine's report of the stop does not start the next sentence.
-    sentences_.clear();
-    engine_.stop();
+    sentences_.stop();
 }
 
 }  // namespace snoopwick

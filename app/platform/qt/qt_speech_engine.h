@@ -7,11 +7,11 @@
 
 namespace snoopwick {
 
-// Speech through Qt's text-to-speech: the flite engine on Linux (asked for by name, because a
-// speech-dispatcher plug-in would otherwise become the default and fail without its daemon), the
-// platform's default engine elsewhere. Qt's rate and pitch scales are ours, so values pass through.
-// A text is said sentence by sentence, each sentence once the engine is done with the one before:
-// Qt 6.4's flite engine gives up on a long utterance ("Audio streaming error").
+// Speech through Qt's text-to-speech with the platform's default engine (on Windows, the system's
+// voices). Qt's rate and pitch scales are ours, so values pass through. A text is said sentence by
+// sentence, each once the engine is done with the one before, so that a stop or a new text never
+// waits behind a long utterance. Linux speaks through FliteSpeechEngine instead: Qt 6.4's flite
+// plug-in drops sentences and crashes when stopped while it synthesises.
 class QtSpeechEngine : public SpeechEngine {
 public:
     // Throws SpeechEngineError when the engine cannot be loaded.
@@ -35,6 +35,9 @@ public:
     const SentenceQueue& sentences() const { return sentences_; }
 
 private:
+    // Hands one piece to the engine; an empty piece cuts off what it says.
+    void say(const std::string& piece);
+
     QTextToSpeech engine_;
     SentenceQueue sentences_;
     // The engine's reports to the sentences, cut before either goes.

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QTextToSpeech>
-#include <QVoice>
 #include <algorithm>
 #include <memory>
 #include <sstream>
 #include <vector>
 
 #include "data/content_repository.h"
-#include "platform/qt/qt_speech_engine.h"
+#include "platform/qt/flite_speech_engine.h"
 #include "platform/std/folder_asset_bundle.h"
 #include "platform/std/local_file_system.h"
 #include "services/audio_service.h"
@@ -20,20 +18,21 @@
 namespace snoopwick {
 namespace {
 
-// The audio service with the real speech engine, speaking into the silent sink.
+// The audio service with the real speech engine and voice, speaking into the silent sink.
 class RealSpeech : public ::testing::Test {
 protected:
     void SetUp() override {
         if (auto problem = testing::useSilentAudioDevice()) GTEST_SKIP() << *problem;
     }
 
-    const QtSpeechEngine& engine() const { return *engines.at(0); }
+    const FliteSpeechEngine& engine() const { return *engines.at(0); }
+    bool speaking() const { return engine().sentences().busy(); }
 
     const FolderAssetBundle noAssets{std::filesystem::temp_directory_path()};
-    std::vector<QtSpeechEngine*> engines;
+    std::vector<FliteSpeechEngine*> engines;
     AudioService service{noAssets,
                          [this] {
-                             auto engine = std::make_unique<QtSpeechEngine>();
+                             auto engine = std::make_unique<FliteSpeechEngine>();
                              engines.push_back(engine.get());
                              return engine;
                          },
@@ -59,23 +58,15 @@ std::string longestBuiltInBriefing() {
     return longest;
 }
 
-TEST_F(RealSpeech, SpeaksWithTheVoiceThePickerChoseAtASlightlySlowRateAndNaturalPitch) {
+TEST_F(RealSpeech, SpeaksWithTheVoiceThePickerChose) {
     service.speak("Hello, detective!");
     ASSERT_EQ(engines.size(), 1u);
-    std::vector<QTextToSpeech::State> states;
-    QObject::connect(&engine().engine(), &QTextToSpeech::stateChanged,
-                     [&](QTextToSpeech::State state) { states.push_back(state); });
-
-    EXPECT_TRUE(testing::waitUntil([&] { return !engine().sentences().busy(); }));
-    EXPECT_EQ(states, (std::vector{QTextToSpeech::Speaking, QTextToSpeech::Ready}))
-        << engine().engine().errorString().toStdString();
+    EXPECT_TRUE(testing::waitUntil([&] { return !speaking(); }));
+    EXPECT_EQ(engine().sentences().piecesSaid(), 1u);
 
     const auto chosen = VoicePicker::pick(engines[0]->voices());
-    ASSERT_TRUE(chosen) << "the engine offers no English voice";
-    EXPECT_EQ(engine().engine().voice().name().toStdString(), chosen->at("name"));
-    EXPECT_EQ(engine().engine().locale().name(), "en_US");
-    EXPECT_DOUBLE_EQ(engine().engine().rate(), AudioService::speechRate);
-    EXPECT_DOUBLE_EQ(engine().engine().pitch(), 0.0);
+    ASSERT_TRUE(chosen) << "flite offers no English voice";
+    EXPECT_EQ(engine().voiceName(), chosen->at("name"));
 }
 
 TEST_F(RealSpeech, TheLongestBuiltInBriefingIsHeardToItsLastSentence) {
@@ -88,30 +79,38 @@ TEST_F(RealSpeech, TheLongestBuiltInBriefingIsHeardToItsLastSentence) {
     const std::size_t sentences = splitIntoSentences(AudioService::forSpeech(briefing)).size();
     ASSERT_GT(sentences, 2u) << briefing;
     // A minute and a half is far more than the briefing takes at any pace a child can follow.
-    EXPECT_TRUE(testing::waitUntil([&] { return !engine().sentences().busy(); },
-                                   std::chrono::seconds(90)));
+    EXPECT_TRUE(testing::waitUntil([&] { return !speaking(); }, std::chrono::seconds(90)));
     recorder.stop();
 
     EXPECT_EQ(engine().sentences().piecesSaid(), sentences);
-    EXPECT_EQ(engine().engine().state(), QTextToSpeech::Ready)
-        << engine().engine().errorString().toStdString();
     // Read at 130 words a minute, the briefing takes this long; a recording much shorter than that
     // lost sentences (or is too fast for a child).
     const double expectedSeconds = static_cast<double>(wordCount(briefing)) * 60.0 / 130.0;
     EXPECT_GE(recorder.soundSeconds(), 0.8 * expectedSeconds) << briefing;
 }
 
-TEST_F(RealSpeech, ANewTextCutsOffTheRestOfTheOneBefore) {
-    service.speak("This is the first sentence of a text. It has a second sentence. And a third.");
+TEST_F(RealSpeech, AStopSilencesAtOnceAndANewTextCutsOffTheOneBefore) {
+    testing::SinkRecorder recorder;
+    if (auto problem = recorder.start()) GTEST_SKIP() << *problem;
+    const std::string longText =
+        "This is the first sentence of a long text. It has a second sentence. And a third one too.";
+    service.speak(longText);
     ASSERT_EQ(engines.size(), 1u);
-    ASSERT_TRUE(testing::waitUntil(
-        [&] { return engine().engine().state() == QTextToSpeech::Speaking; }));
 
+    // Stopped while its first sentence sounds, the text falls silent and says nothing more.
+    ASSERT_TRUE(testing::waitUntil([&] { return recorder.soundSeconds() > 0.5; }));
+    service.stopSpeaking();
+    const double stoppedAt = recorder.recordedSeconds();
+    EXPECT_TRUE(testing::waitUntil([&] { return !speaking(); }));
+    ASSERT_TRUE(testing::waitUntil([&] { return recorder.recordedSeconds() > stoppedAt + 3; }));
+    EXPECT_LT(recorder.lastSoundAt(), stoppedAt + 0.3);
+    EXPECT_EQ(engine().sentences().piecesSaid(), 1u);
+
+    // A new text while the first sentence of the one before is still being synthesised.
+    service.speak(longText);
     service.speak("Now something else is said.");
-    EXPECT_TRUE(testing::waitUntil([&] { return !engine().sentences().busy(); }));
-    // One sentence of the first text, then the new one: nothing of the first text came back.
-    EXPECT_EQ(engine().sentences().piecesSaid(), 2u);
-    EXPECT_EQ(engine().engine().state(), QTextToSpeech::Ready);
+    EXPECT_TRUE(testing::waitUntil([&] { return !speaking(); }));
+    EXPECT_EQ(engine().sentences().piecesSaid(), 3u);
 }
 
 }  // namespace

@@ -50,12 +50,27 @@ void SinkRecorder::takeOutput() {
     partialSample_ = bytes.mid(whole);
 }
 
-double SinkRecorder::soundSeconds() const {
+std::optional<std::pair<std::size_t, std::size_t>> SinkRecorder::soundSpan() const {
     const auto loud = [](std::int16_t sample) { return std::abs(int{sample}) > kSoundThreshold; };
     const auto first = std::find_if(samples_.begin(), samples_.end(), loud);
-    if (first == samples_.end()) return 0;
+    if (first == samples_.end()) return std::nullopt;
     const auto last = std::find_if(samples_.rbegin(), samples_.rend(), loud).base();
-    return static_cast<double>(last - first) / kSampleRate;
+    return std::pair{static_cast<std::size_t>(first - samples_.begin()),
+                     static_cast<std::size_t>(last - samples_.begin())};
+}
+
+double SinkRecorder::soundSeconds() const {
+    const auto span = soundSpan();
+    return span ? static_cast<double>(span->second - span->first) / kSampleRate : 0;
+}
+
+double SinkRecorder::lastSoundAt() const {
+    const auto span = soundSpan();
+    return span ? static_cast<double>(span->second) / kSampleRate : 0;
+}
+
+double SinkRecorder::recordedSeconds() const {
+    return static_cast<double>(samples_.size()) / kSampleRate;
 }
 
 }  // namespace snoopwick::testing

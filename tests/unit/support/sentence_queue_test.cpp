@@ -12,8 +12,8 @@ using Pieces = std::vector<std::string>;
 
 TEST(SplitIntoSentences, CutsAfterSentenceEndsAndLineBreaksAndKeepsShortPiecesTogether) {
     const std::vector<std::pair<std::string, Pieces>> cases{
-        {"The crown is gone. Who took it? Look closely!",
-         {"The crown is gone.", "Who took it?", "Look closely!"}},
+        {"The crown is gone. Who took it? Look very closely!",
+         {"The crown is gone.", "Who took it?", "Look very closely!"}},
         {"The Missing Crown\nThe crown was here this morning.",
          {"The Missing Crown", "The crown was here this morning."}},
         {"Line one is here\r\n\r\nline two is here", {"Line one is here", "line two is here"}},
@@ -31,6 +31,8 @@ TEST(SplitIntoSentences, CutsAfterSentenceEndsAndLineBreaksAndKeepsShortPiecesTo
          {"The dog (a big one!) barked at us.", "We ran away fast."}},
         {"Is it you?! No, it was the cat\u2026 Ha!", {"Is it you?!", "No, it was the cat\u2026 Ha!"}},
         // Stops that do not end a sentence.
+        {"Look for clues, e.g. hoofprints in the snow.",
+         {"Look for clues, e.g. hoofprints in the snow."}},
         {"It weighs 3.5 kilos at snoopwick.example today.",
          {"It weighs 3.5 kilos at snoopwick.example today."}},
         {"  Hello there, detective.   ", {"Hello there, detective."}},
@@ -41,10 +43,12 @@ TEST(SplitIntoSentences, CutsAfterSentenceEndsAndLineBreaksAndKeepsShortPiecesTo
     for (const auto& [text, expected] : cases) EXPECT_EQ(splitIntoSentences(text), expected) << text;
 }
 
-// Records what the queue hands to the facility.
+// Records what the queue hands to the facility, and "(silence)" for a stop.
 struct Facility {
     Pieces said;
-    SentenceQueue queue{[this](const std::string& piece) { said.push_back(piece); }};
+    SentenceQueue queue{[this](const std::string& piece) {
+        said.push_back(piece.empty() ? "(silence)" : piece);
+    }};
 
     void finishPiece() {
         queue.pieceStarted();
@@ -52,9 +56,11 @@ struct Facility {
     }
 };
 
+constexpr const char* kThreeSentences = "First one here. Second one here. Third one here.";
+
 TEST(SentenceQueue, HandsOverEachSentenceWhenTheOneBeforeIsDone) {
     Facility facility;
-    facility.queue.speak("First one here. Second one here. Third one here.");
+    facility.queue.speak(kThreeSentences);
     EXPECT_EQ(facility.said, (Pieces{"First one here."}));
     EXPECT_TRUE(facility.queue.busy());
 
@@ -73,27 +79,30 @@ TEST(SentenceQueue, HandsOverEachSentenceWhenTheOneBeforeIsDone) {
 
 TEST(SentenceQueue, StoppedHalfwaySaysNothingMore) {
     Facility facility;
-    facility.queue.speak("First one here. Second one here. Third one here.");
+    facility.queue.speak(kThreeSentences);
     facility.finishPiece();
-    facility.queue.clear();
-    EXPECT_FALSE(facility.queue.busy());
+    facility.queue.pieceStarted();
+    facility.queue.stop();
+    EXPECT_EQ(facility.said, (Pieces{"First one here.", "Second one here.", "(silence)"}));
 
-    // The facility reports the end of the piece it was saying when it was stopped.
-    facility.queue.pieceDone();
-    facility.finishPiece();
-    EXPECT_EQ(facility.said, (Pieces{"First one here.", "Second one here."}));
+    facility.queue.pieceDone();  // the second sentence, cut off
+    facility.finishPiece();      // the silence
+    EXPECT_FALSE(facility.queue.busy());
+    EXPECT_EQ(facility.said.size(), 3u);
+
+    // With nothing being said, a stop asks for nothing.
+    facility.queue.stop();
+    EXPECT_EQ(facility.said.size(), 3u);
 }
 
 TEST(SentenceQueue, ANewTextReplacesTheOneQueued) {
     Facility facility;
     facility.queue.speak("Old one here. Old two here. Old three here.");
     facility.queue.pieceStarted();
-    facility.queue.clear();
     facility.queue.speak("New one here. New two here.");
     EXPECT_EQ(facility.said, (Pieces{"Old one here.", "New one here."}));
 
-    // The end of the old piece, reported late, does not move the new text on before its first
-    // sentence has started.
+    // The end of the old piece, reported late, does not move the new text on.
     facility.queue.pieceDone();
     EXPECT_EQ(facility.said.size(), 2u);
     facility.finishPiece();
@@ -102,11 +111,45 @@ TEST(SentenceQueue, ANewTextReplacesTheOneQueued) {
     EXPECT_FALSE(facility.queue.busy());
 }
 
+TEST(SentenceQueue, NothingNewIsHandedOverBeforeThePieceBeforeHasStarted) {
+    // A stop and a new text straight after it, as the audio service asks, while the first sentence
+    // has not started yet: its start report must not be taken for the new text's.
+    Facility facility;
+    facility.queue.speak("Old one here. Old two here.");
+    facility.queue.stop();
+    facility.queue.speak("New one here. New two here.");
+    EXPECT_EQ(facility.said, (Pieces{"Old one here."}));
+
+    facility.queue.pieceStarted();  // the old sentence: cut off by the new one
+    EXPECT_EQ(facility.said, (Pieces{"Old one here.", "New one here."}));
+    facility.queue.pieceDone();  // the old sentence's end
+    facility.finishPiece();
+    facility.finishPiece();
+    EXPECT_EQ(facility.said, (Pieces{"Old one here.", "New one here.", "New two here."}));
+    EXPECT_FALSE(facility.queue.busy());
+}
+
+TEST(SentenceQueue, AFailedPieceDropsTheRestButNotTheTextThatReplacedIt) {
+    Facility facility;
+    facility.queue.speak(kThreeSentences);
+    facility.finishPiece();
+    facility.queue.pieceFailed();
+    EXPECT_FALSE(facility.queue.busy());
+    facility.queue.pieceDone();
+    EXPECT_EQ(facility.said, (Pieces{"First one here.", "Second one here."}));
+
+    facility.queue.speak("Old one here. Old two here.");
+    facility.queue.speak("New one here.");
+    facility.queue.pieceFailed();  // the old sentence, before it started
+    EXPECT_EQ(facility.said.back(), "New one here.");
+    EXPECT_TRUE(facility.queue.busy());
+}
+
 TEST(SentenceQueue, AFacilityThatReportsWhileBeingHandedAPieceStillHearsEveryPiece) {
     Pieces said;
     SentenceQueue* self = nullptr;
     SentenceQueue queue([&](const std::string& piece) {
-        said.push_back(piece);
+        said.push_back(piece.empty() ? "(silence)" : piece);
         self->pieceStarted();
         self->pieceDone();
     });
