@@ -46,6 +46,9 @@ public:
 
     // Whether an utterance is being said or waits to be.
     bool busy() const { return turn_ != Turn::idle || !waiting_.empty(); }
+    // The piece that goes out after the one handed over last, if one waits: a facility may prepare
+    // it meanwhile. Empty when none waits, or a stop does.
+    std::string nextPiece() const { return waiting_.empty() ? std::string() : waiting_.front(); }
     // How many pieces of text were handed over in all.
     std::size_t piecesSaid() const { return piecesSaid_; }
 

@@ -2,8 +2,10 @@
 
 #include <QAudioFormat>
 #include <QMediaDevices>
+#include <QTimer>
 #include <QtConcurrent>
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <optional>
 
@@ -27,6 +29,8 @@ namespace snoopwick {
 namespace {
 
 constexpr const char* kLocale = "en_US";
+// How soon samples that the audio server did not take are offered again.
+constexpr std::chrono::milliseconds kWriteRetry{20};
 
 struct VoiceLibrary {
     const char* name;
@@ -82,10 +86,12 @@ FliteSpeechEngine::FliteSpeechEngine()
     }
     if (voices_.empty()) throw SpeechEngineError("flite has no voice");
     synthesis_.setMaxThreadCount(1);
+    sentenceEnd_.setSingleShot(true);
+    QObject::connect(&sentenceEnd_, &QTimer::timeout, &replies_, [this] { sentences_.pieceDone(); });
 }
 
 FliteSpeechEngine::~FliteSpeechEngine() {
-    releaseSink();
+    silence();
     // A synthesis that runs still uses its voice.
     synthesis_.waitForDone();
     for (const Voice& voice : voices_) voice.unregister(voice.voice);
@@ -127,8 +133,9 @@ void FliteSpeechEngine::stop() {
     sentences_.stop();
 }
 
-FliteSpeechEngine::Wave FliteSpeechEngine::synthesise(const Voice& voice, const std::string& text,
-                                                      double rate, double pitch) {
+FliteSpeechEngine::Wave FliteSpeechEngine::synthesise(const Voice& voice, const Request& request) {
+    const double rate = request.rate;
+    const double pitch = request.pitch;
     cst_features* features = voice.voice->features;
     feat_set_float(features, "duration_stretch", voice.durationStretch * stretchFor(rate));
     // At pitch 0 the voice keeps its own melody; otherwise its mean moves by up to half of itself.
@@ -140,7 +147,7 @@ FliteSpeechEngine::Wave FliteSpeechEngine::synthesise(const Voice& voice, const 
         feat_remove(features, kF0Target);
 
     Wave wave;
-    if (cst_wave* synthesised = flite_text_to_wave(text.c_str(), voice.voice)) {
+    if (cst_wave* synthesised = flite_text_to_wave(request.text.c_str(), voice.voice)) {
         // flite gives mono voices; a sample is one 16-bit value.
         wave.samples = QByteArray(reinterpret_cast<const char*>(synthesised->samples),
                                   static_cast<qsizetype>(synthesised->num_samples) * 2);
@@ -153,22 +160,37 @@ FliteSpeechEngine::Wave FliteSpeechEngine::synthesise(const Voice& voice, const 
 void FliteSpeechEngine::say(const std::string& piece) {
     const std::uint64_t number = ++pieceNumber_;
     if (piece.empty()) {
-        releaseSink();
+        silence();
         sentences_.pieceStarted();
         sentences_.pieceDone();
         return;
     }
-    // The sentence before goes on sounding while this one is synthesised.
-    QtConcurrent::run(&synthesis_, &FliteSpeechEngine::synthesise, voices_.at(voice_), piece, rate_,
-                      pitch_)
-        .then(&replies_, [this, number](const Wave& wave) {
-            if (number != pieceNumber_) return;
-            if (wave.samples.isEmpty()) {
-                sentences_.pieceFailed();
-                return;
-            }
-            play(wave);
-        });
+    // The sentence before goes on sounding while this one is synthesised, if it was not already.
+    waveFor({piece, voice_, rate_, pitch_}).then(&replies_, [this, number](const Wave& wave) {
+        if (number != pieceNumber_) return;
+        if (wave.samples.isEmpty()) {
+            sentences_.pieceFailed();
+            return;
+        }
+        play(wave);
+    });
+    // The next sentence is synthesised while this one sounds, so that no pause grows between them.
+    if (const std::string next = sentences_.nextPiece(); !next.empty()) {
+        const Request request{next, voice_, rate_, pitch_};
+        prepared_.emplace(request, QtConcurrent::run(&synthesis_, &FliteSpeechEngine::synthesise,
+                                                     voices_.at(voice_), request));
+    }
+}
+
+QFuture<FliteSpeechEngine::Wave> FliteSpeechEngine::waveFor(const Request& request) {
+    if (prepared_ && prepared_->first == request) {
+        QFuture<Wave> wave = prepared_->second;
+        prepared_.reset();
+        return wave;
+    }
+    prepared_.reset();
+    return QtConcurrent::run(&synthesis_, &FliteSpeechEngine::synthesise, voices_.at(voice_),
+                             request);
 }
 
 void FliteSpeechEngine::play(const Wave& wave) {
@@ -176,39 +198,71 @@ void FliteSpeechEngine::play(const Wave& wave) {
     format.setSampleRate(wave.sampleRate);
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
-    // A new sink for every sentence: Qt 6.4's PulseAudio sink, started again on a new buffer, can
-    // stop pulling halfway through it.
-    releaseSink();
+    // The sentence before may still sound from what the audio server holds: its sink goes on until
+    // this one replaces it. A new sink for every sentence, because Qt 6.4's PulseAudio sink,
+    // started again, can stall halfway through the new sound.
+    releaseSink(fading_);
+    fading_ = std::move(sink_);
+    if (fading_) QObject::disconnect(fading_.get(), nullptr, &replies_, nullptr);
     sink_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
     QObject::connect(sink_.get(), &QAudioSink::stateChanged, &replies_,
                      [this](QAudio::State state) { sinkStateChanged(state); });
-    playing_.close();
-    playing_.setData(wave.samples);
-    playing_.open(QIODevice::ReadOnly);
-    sink_->start(&playing_);
-    if (sink_->error() != QAudio::NoError) sentences_.pieceFailed();
+    sentenceLength_ = std::chrono::milliseconds(
+        static_cast<long long>(format.durationForBytes(static_cast<qint32>(wave.samples.size())) / 1000));
+    // The whole sentence goes to the audio server at once, so that a busy machine cannot starve
+    // it halfway; what the server does not take yet is offered again shortly.
+    unwritten_ = wave.samples;
+    output_ = sink_->start();
+    if (!output_ || sink_->error() != QAudio::NoError) {
+        sentences_.pieceFailed();
+        return;
+    }
+    writeSamples();
 }
 
-void FliteSpeechEngine::releaseSink() {
-    if (!sink_) return;
+void FliteSpeechEngine::writeSamples() {
+    while (output_ && !unwritten_.isEmpty()) {
+        const qint64 written = output_->write(unwritten_);
+        if (written <= 0) {
+            QTimer::singleShot(kWriteRetry, &replies_, [this] { writeSamples(); });
+            return;
+        }
+        unwritten_.remove(0, written);
+    }
+}
+
+void FliteSpeechEngine::releaseSink(std::unique_ptr<QAudioSink>& sink) {
+    if (!sink) return;
     // What it reports while it goes is no longer news.
-    QObject::disconnect(sink_.get(), nullptr, &replies_, nullptr);
-    sink_.reset();
+    QObject::disconnect(sink.get(), nullptr, &replies_, nullptr);
+    sink.reset();
+}
+
+void FliteSpeechEngine::silence() {
+    sentenceEnd_.stop();
+    unwritten_.clear();
+    output_ = nullptr;
+    releaseSink(sink_);
+    releaseSink(fading_);
 }
 
 void FliteSpeechEngine::sinkStateChanged(QAudio::State state) {
     switch (state) {
         case QAudio::ActiveState:
-            sentences_.pieceStarted();
-            break;
-        case QAudio::IdleState:
-            // The sink also idles when a busy machine feeds it too late; only the end of the
-            // sentence counts. It is not stopped: that would drop what the server still plays.
-            if (playing_.atEnd()) sentences_.pieceDone();
+            // The sentence is done once it has sounded for its length; the sink's own report of its
+            // end comes as late as the audio server's latency, which a virtual sink makes seconds.
+            if (!sentenceEnd_.isActive()) {
+                sentenceEnd_.start(sentenceLength_);
+                sentences_.pieceStarted();
+            }
             break;
         case QAudio::StoppedState:
-            if (sink_->error() != QAudio::NoError) sentences_.pieceFailed();
+            if (sink_->error() != QAudio::NoError) {
+                silence();
+                sentences_.pieceFailed();
+            }
             break;
+        case QAudio::IdleState:
         case QAudio::SuspendedState:
             break;
     }

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QAudioSink>
-#include <QBuffer>
+#include <QTimer>
 #include <QByteArray>
+#include <QFuture>
 #include <QObject>
 #include <QThreadPool>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/speech_engine.h"
@@ -61,12 +64,25 @@ private:
         QByteArray samples;
         int sampleRate = 0;
     };
+    // What flite is asked to synthesise.
+    struct Request {
+        std::string text;
+        std::size_t voice;
+        double rate;
+        double pitch;
+        bool operator==(const Request&) const = default;
+    };
 
-    static Wave synthesise(const Voice& voice, const std::string& text, double rate, double pitch);
+    static Wave synthesise(const Voice& voice, const Request& request);
+    // The wave of a request, from the sentence prepared while the one before sounded if it is that.
+    QFuture<Wave> waveFor(const Request& request);
     // Hands one piece to flite; an empty piece cuts off what sounds.
     void say(const std::string& piece);
     void play(const Wave& wave);
-    void releaseSink();
+    void writeSamples();
+    void releaseSink(std::unique_ptr<QAudioSink>& sink);
+    // Cuts off what sounds.
+    void silence();
     void sinkStateChanged(QAudio::State state);
 
     std::vector<Voice> voices_;
@@ -78,9 +94,14 @@ private:
     std::uint64_t pieceNumber_ = 0;
     SentenceQueue sentences_;
     QThreadPool synthesis_;  // one thread: flite's voices synthesise one text at a time
+    std::optional<std::pair<Request, QFuture<Wave>>> prepared_;  // the next sentence, ahead
     QObject replies_;        // receives finished syntheses on the UI thread while the engine lives
-    QBuffer playing_;
-    std::unique_ptr<QAudioSink> sink_;
+    std::unique_ptr<QAudioSink> sink_;    // plays the sentence being said
+    std::unique_ptr<QAudioSink> fading_;  // may still play the end of the sentence before
+    QIODevice* output_ = nullptr;         // sink_'s input
+    QByteArray unwritten_;                // what the audio server did not take yet
+    std::chrono::milliseconds sentenceLength_{0};
+    QTimer sentenceEnd_;
 };
 
 }  // namespace snoopwick
