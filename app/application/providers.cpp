@@ -69,7 +69,8 @@ PackInstaller* Providers::packInstaller() {
 }
 
 PackActions& Providers::packActions() {
-    if (!packActions_) packActions_ = std::make_unique<PackActions>(*this, *platform_.tasks);
+    if (!packActions_)
+        packActions_ = std::make_unique<PackActions>(packInstaller(), library(), *platform_.tasks);
     return *packActions_;
 }
 
@@ -82,6 +83,9 @@ AudioService& Providers::audioService() {
     if (!audioService_) {
         audioService_ = std::make_unique<AudioService>(*platform_.assets, platform_.speechEngines,
                                                        platform_.soundPlayers);
+        // The stored sound, ambience and narration switches reach the service before anyone can
+        // ask it for a sound or a word.
+        settings();
     }
     return *audioService_;
 }

@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "app/fonts.h"
-#include "app/registry_access.h"
+#include "app/view_model.h"
 #include "application/providers.h"
 #include "engine/application_module.h"
 #include "platform/qt/qt_task_runner.h"

@@ -147,14 +147,12 @@ oggenc -Q -q 2 --serial 1 -o "$out/town_ambience.ogg" "$work/ambience.wav"
 
 # --- Case stings: one short, distinct sound that opens each briefing ----------------------------
 
-# 1, the museum crown: a magpie's chatter, then the glint of something shiny.
-for i in 0 1 2; do
-    s -r $RATE -c 1 -n "${FLOAT[@]}" "$work/chack$i.wav" synth 0.07 square 1400-900 fade t 0 0.07 0.05 \
-        pad "$(awk "BEGIN { print $i * 0.13 }")" 0
-done
-bell glint1 0.45 0.6 2637.0 0.6
-bell glint2 0.55 0.7 3520.0 0.5
-mixdown "$out/cases/case_001.wav" bandpass 1800 1.2q reverb 20 -- chack0 chack1 chack2 glint1 glint2
+# 1, the museum crown: the glint of something shiny, then a falling "uh-oh" for the empty cushion.
+bell glint1 0.00 0.6 2637.0 0.6
+bell glint2 0.10 0.7 3520.0 0.5
+held uh 0.55 0.18 triangle 660 0.7
+held oh 0.78 0.40 triangle 494-440 0.7
+mixdown "$out/cases/case_001.wav" reverb 20 -- glint1 glint2 uh oh
 
 # 2, the park picnic: a cheerful whistled tune with a little wobble.
 held w1 0.00 0.18 sine 1174.7
@@ -163,11 +161,12 @@ held w3 0.40 0.18 sine 1568.0
 held w4 0.60 0.45 sine 2093.0
 mixdown "$out/cases/case_002.wav" tremolo 7 15 reverb 30 -- w1 w2 w3 w4
 
-# 3, the library socks: a robot vacuum hums past and beeps twice.
-held hum 0.00 0.80 square 110 0.5
-note beep1 0.55 0.12 sine 1760
-note beep2 0.72 0.18 sine 2349.3
-mixdown "$out/cases/case_003.wav" lowpass 3000 -- hum beep1 beep2
+# 3, the library socks: a librarian's soft "shh", then the tick-tock of the clock at night.
+s -r $RATE -c 1 -n "${FLOAT[@]}" "$work/shh.wav" synth 0.45 pinknoise highpass 2500 fade h 0.08 0.45 0.2 vol 0.6
+for i in 0 1 2 3; do
+    note "tick$i" "$(awk "BEGIN { print 0.6 + $i * 0.25 }")" 0.05 sine "$([ $((i % 2)) -eq 0 ] && echo 1800 || echo 1400)"
+done
+mixdown "$out/cases/case_003.wav" reverb 20 -- shh tick0 tick1 tick2 tick3
 
 # 4, the toy shop: the shop bell, ding-a-ling.
 for i in 0 1 2 3; do
@@ -183,12 +182,14 @@ bell ring4 0.39 0.35 2400.0
 held wobble 0.80 0.55 sine 500-300 0.7
 mixdown "$out/cases/case_005.wav" reverb 20 -- ring1 ring2 ring3 ring4 wobble
 
-# 6, the hamster: three tiny squeaks, then a sleepy low toot from the tuba.
+# 6, the hamster: three tiny squeaks, then the school bell rings for the morning.
 for i in 0 1 2; do
     note "squeak$i" "$(awk "BEGIN { print $i * 0.14 }")" 0.08 sine 2200-3200 0.6
 done
-held tuba 0.50 0.70 sawtooth 87.3
-mixdown "$out/cases/case_006.wav" lowpass 4000 -- squeak0 squeak1 squeak2 tuba
+for i in 0 1 2 3 4 5; do
+    bell "school$i" "$(awk "BEGIN { print 0.55 + $i * 0.07 }")" 0.3 1046.5 0.5
+done
+mixdown "$out/cases/case_006.wav" reverb 20 -- squeak0 squeak1 squeak2 school0 school1 school2 school3 school4 school5
 
 # 7, the clock tower: two deep bongs of the big bell.
 bell bong1 0.00 1.20 196.0
@@ -208,11 +209,12 @@ for i in 0 1 2 3; do
 done
 mixdown "$out/cases/case_009.wav" -- jingle clop0 clop1 clop2 clop3
 
-# 10, the dinosaur bone: a small, friendly dinosaur rumble, answered by a puppy's happy yips.
+# 10, the dinosaur bone: a small, friendly dinosaur rumble, then its bones wobble and rattle.
 held rumble 0.00 0.55 sawtooth 110-70 0.8
 s "$work/rumble.wav" "$work/soft_rumble.wav" lowpass 700 lowpass 700
-note yip1 0.65 0.10 sine 900-1500
-note yip2 0.82 0.12 sine 950-1600
-mixdown "$out/cases/case_010.wav" reverb 20 -- soft_rumble yip1 yip2
+for i in 0 1 2 3 4; do
+    note "rattle$i" "$(awk "BEGIN { print 0.6 + $i * 0.09 }")" 0.05 square "$([ $((i % 2)) -eq 0 ] && echo 700 || echo 520)" 0.5
+done
+mixdown "$out/cases/case_010.wav" reverb 20 -- soft_rumble rattle0 rattle1 rattle2 rattle3 rattle4
 
 du -ch "$out"/*.* "$out"/cases/*.wav | tail -1

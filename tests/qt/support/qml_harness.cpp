@@ -5,16 +5,19 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQmlComponent>
+#include <algorithm>
 #include <functional>
 #include <QQuickStyle>
 #include <gtest/gtest.h>
 
-#include "app/registry_access.h"
+#include "app/fonts.h"
+#include "app/view_model.h"
 #include "platform/qt/qt_secure_random.h"
 #include "platform/qt/qt_task_runner.h"
 #include "platform/std/folder_asset_bundle.h"
 #include "platform/std/local_file_system.h"
 #include "platform/std/system_clock.h"
+#include "support/qt_wait.h"
 #include "widgets/picture_provider.h"
 
 namespace snoopwick::testing {
@@ -26,9 +29,14 @@ QmlHarness* current = nullptr;
 }  // namespace
 
 QmlHarness::QmlHarness() {
-    // The style can be chosen once per process, before any control is loaded.
-    static const bool styled = (QQuickStyle::setStyle(QStringLiteral("Basic")), true);
-    (void)styled;
+    // The style can be chosen once per process, before any control is loaded. The fonts are the
+    // ones the game ships, whatever the system has.
+    static const bool prepared = [] {
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        fonts::loadGameFonts(std::filesystem::path(SNOOPWICK_SOURCE_DIR) / "fonts");
+        return true;
+    }();
+    (void)prepared;
     current = this;
     previousHandler_ = qInstallMessageHandler(&QmlHarness::collect);
     auto assets = std::make_shared<FolderAssetBundle>(SNOOPWICK_SOURCE_DIR);
@@ -95,6 +103,25 @@ void QmlHarness::type(const QString& text, Qt::Key key) {
     };
     for (const QChar character : text) send(character.toUpper().unicode(), QString(character));
     if (key != Qt::Key_unknown) send(key, {});
+}
+
+namespace {
+
+bool picturesLoading(QQuickItem* item) {
+    // QQuickImageBase::Status::Loading; the class itself is not public.
+    constexpr int loading = 2;
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == loading)
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), picturesLoading);
+}
+
+}  // namespace
+
+bool QmlHarness::settle() {
+    const bool loaded = waitUntil([&] { return !picturesLoading(window_.contentItem()); });
+    window_.grabWindow();
+    return loaded;
 }
 
 namespace {

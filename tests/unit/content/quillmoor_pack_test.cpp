@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "data/content_repository.h"
 #include "domain/models/challenge_level.h"
@@ -14,7 +17,8 @@
 
 // The pack that ships with the game is the whole game for most children. These tests hold it to
 // the rules that its files alone cannot show: every picture and sound it names is there, every
-// puzzle earns a clue and gets the kind it is written for, and it grows harder from case to case.
+// puzzle earns a clue and gets the kind it is written for, no answer gives itself away, briefings
+// are easy to follow by ear, and it grows harder from case to case (tools/assets/README.md).
 namespace snoopwick {
 namespace {
 
@@ -29,10 +33,10 @@ struct IntendedKind {
 
 constexpr IntendedKind kIntendedKinds[] = {
     {"missing-museum-crown", "hidden object", PuzzleKind::hiddenObject},
+    {"park-picnic-puzzle", "basket count", PuzzleKind::counting},
     {"park-picnic-puzzle", "garden path", PuzzleKind::maze},
-    {"park-picnic-puzzle", "count the sandwiches", PuzzleKind::counting},
     {"library-sock-mystery", "spot the difference", PuzzleKind::spotDifference},
-    {"library-sock-mystery", "logic", PuzzleKind::logic},
+    {"library-sock-mystery", "story time logic", PuzzleKind::logic},
     {"jingling-shop-bell", "paw footprint match", PuzzleKind::matching},
     {"jingling-shop-bell", "letter scramble", PuzzleKind::word},
     {"doughnut-mix-up", "number lock", PuzzleKind::sequence},
@@ -40,7 +44,7 @@ constexpr IntendedKind kIntendedKinds[] = {
     {"doughnut-mix-up", "delivery route", PuzzleKind::maze},
     {"classroom-hamster-hunt", "sort the classroom things", PuzzleKind::sorting},
     {"classroom-hamster-hunt", "music memory", PuzzleKind::memory},
-    {"classroom-hamster-hunt", "find the sunflower seeds", PuzzleKind::hiddenObject},
+    {"classroom-hamster-hunt", "hidden in the music room", PuzzleKind::hiddenObject},
     {"thirteen-bongs", "bell rhythm", PuzzleKind::sequence},
     {"thirteen-bongs", "sound match", PuzzleKind::matching},
     {"thirteen-bongs", "compare the tower photos", PuzzleKind::spotDifference},
@@ -48,15 +52,56 @@ constexpr IntendedKind kIntendedKinds[] = {
     {"runaway-toy-boats", "pond photo difference", PuzzleKind::spotDifference},
     {"runaway-toy-boats", "count the ducklings", PuzzleKind::counting},
     {"runaway-toy-boats", "group the pond things", PuzzleKind::sorting},
-    {"snowman-missing-nose", "hidden carrots", PuzzleKind::hiddenObject},
+    {"snowman-missing-nose", "hidden in the snow", PuzzleKind::hiddenObject},
     {"snowman-missing-nose", "spell the secret word", PuzzleKind::word},
-    {"snowman-missing-nose", "suspect lineup", PuzzleKind::logic},
+    {"snowman-missing-nose", "match the prints", PuzzleKind::matching},
     {"snowman-missing-nose", "hoofprint pattern", PuzzleKind::sequence},
     {"dinosaur-missing-bone", "memory cards", PuzzleKind::memory},
-    {"dinosaur-missing-bone", "deduction", PuzzleKind::logic},
+    {"dinosaur-missing-bone", "training card logic", PuzzleKind::logic},
     {"dinosaur-missing-bone", "word scramble", PuzzleKind::word},
     {"dinosaur-missing-bone", "treasure map", PuzzleKind::maze},
 };
+
+std::size_t wordCount(const std::string& sentence) {
+    std::istringstream words(sentence);
+    return static_cast<std::size_t>(std::distance(std::istream_iterator<std::string>(words), {}));
+}
+
+// Words that carry meaning, lower case, without a plural or possessive "s", so that "Boats" and
+// "boat" or "Snowman's" and "snowman" count as one word.
+std::set<std::string> contentWords(const std::string& text) {
+    static const std::set<std::string> kLittleWords{"the", "that", "and", "for", "with", "his", "her", "its"};
+    std::set<std::string> words;
+    std::string word;
+    const auto finish = [&] {
+        if (word.size() > 3 && word.back() == 's') word.pop_back();
+        if (word.size() > 2 && !kLittleWords.contains(word)) words.insert(word);
+        word.clear();
+    };
+    for (const char c : text) {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else {
+            finish();
+        }
+    }
+    finish();
+    return words;
+}
+
+std::vector<std::string> sentencesOf(const std::string& text) {
+    std::vector<std::string> sentences;
+    std::string sentence;
+    for (const char c : text) {
+        sentence += c;
+        if (c == '.' || c == '!' || c == '?') {
+            sentences.push_back(sentence);
+            sentence.clear();
+        }
+    }
+    if (wordCount(sentence) > 0) sentences.push_back(sentence);
+    return sentences;
+}
 
 class QuillmoorPack : public ::testing::Test {
 protected:
@@ -69,7 +114,7 @@ protected:
 
 TEST_F(QuillmoorPack, EveryPuzzleTypeGivesTheKindItIsWrittenFor) {
     std::size_t row = 0;
-    std::map<PuzzleKind, int> puzzlesOfKind;
+    std::map<PuzzleKind, std::set<std::string>> casesOfKind;
     for (const MysteryCase& mysteryCase : pack.cases) {
         for (const PuzzleSpec& puzzle : mysteryCase.puzzles) {
             ASSERT_LT(row, std::size(kIntendedKinds)) << "no intended kind for a puzzle of " << mysteryCase.caseId;
@@ -77,12 +122,12 @@ TEST_F(QuillmoorPack, EveryPuzzleTypeGivesTheKindItIsWrittenFor) {
             EXPECT_EQ(mysteryCase.caseId, intended.caseId);
             EXPECT_EQ(puzzle.type, intended.type) << mysteryCase.caseId;
             EXPECT_EQ(nameOf(puzzleKindFromType(puzzle.type)), nameOf(intended.kind)) << puzzle.type;
-            ++puzzlesOfKind[intended.kind];
+            casesOfKind[intended.kind].insert(mysteryCase.caseId);
         }
     }
     EXPECT_EQ(row, std::size(kIntendedKinds)) << "intended kinds left over: the pack has fewer puzzles";
-    // Every kind of puzzle is played at least twice in the pack.
-    for (const PuzzleKind kind : kPuzzleKinds) EXPECT_GE(puzzlesOfKind[kind], 2) << nameOf(kind);
+    // Every kind of puzzle is played in at least two cases of the pack.
+    for (const PuzzleKind kind : kPuzzleKinds) EXPECT_GE(casesOfKind[kind].size(), 2u) << nameOf(kind);
 }
 
 TEST_F(QuillmoorPack, ShipsEveryPictureAndSoundItNames) {
@@ -103,14 +148,35 @@ TEST_F(QuillmoorPack, ShipsEveryPictureAndSoundItNames) {
     }
 }
 
-TEST_F(QuillmoorPack, EveryPuzzleEarnsAClueAndEveryAnswerBelongsToOneCase) {
-    std::set<std::string> answers;
+TEST_F(QuillmoorPack, EveryPuzzleEarnsAClue) {
     for (const MysteryCase& mysteryCase : pack.cases) {
         // The scene holds the first clue and puzzle j reveals clue j + 1: with fewer clues than
         // that, the last puzzles of the case would reveal nothing.
         EXPECT_GE(mysteryCase.clues.size(), mysteryCase.puzzles.size() + 1) << mysteryCase.caseId;
-        // The other cases' answers are the wrong choices of the accusation.
+    }
+}
+
+// The wrong choices of the accusation are the other cases' answers. A child who can match the
+// right answer to the case's title needs none of the clues, so no answer may repeat a word of its
+// own title, and no two cases may share an answer.
+TEST_F(QuillmoorPack, AnswersAreDistinctAndNeverEchoTheirOwnTitle) {
+    std::set<std::string> answers;
+    for (const MysteryCase& mysteryCase : pack.cases) {
         EXPECT_TRUE(answers.insert(mysteryCase.answer).second) << mysteryCase.caseId;
+        const std::set<std::string> answerWords = contentWords(mysteryCase.answer);
+        for (const std::string& word : contentWords(mysteryCase.title)) {
+            EXPECT_FALSE(answerWords.contains(word)) << mysteryCase.caseId << ": \"" << word << "\" is in the title";
+        }
+    }
+}
+
+// The briefing is read aloud before anything else: short sentences that a six-year-old can follow.
+TEST_F(QuillmoorPack, BriefingSentencesStayShort) {
+    constexpr std::size_t kLongestSentence = 15;
+    for (const MysteryCase& mysteryCase : pack.cases) {
+        for (const std::string& sentence : sentencesOf(mysteryCase.briefing)) {
+            EXPECT_LE(wordCount(sentence), kLongestSentence) << mysteryCase.caseId << ": " << sentence;
+        }
     }
 }
 

@@ -90,11 +90,6 @@ def magpie():
     return bird(P.INK, P.WHITE, P.INK, tail_length=80) + path("M-34 -44 L -96 -14", stroke="#3e5fa8", stroke_width=10)
 
 
-def parrot():
-    return bird(P.LEAF_LIGHT, P.YELLOW, P.ORANGE, tail_length=70,
-                crest=path("M24 -94 Q 28 -118 40 -112 Q 36 -102 32 -94 Z", P.RED))
-
-
 def kitten(colour=P.ORANGE):
     """A sitting kitten, about 130 units tall, facing right."""
     return group(
@@ -127,22 +122,6 @@ def duck(scale=1, duckling=False):
     )
 
 
-def pony(colour="#b9855a", mane=P.TRUNK):
-    """A pony about 300 units tall, facing right."""
-    legs = "".join(rect(x, -110, 26, 110, colour, rx=10) + rect(x, -22, 26, 22, P.INK, rx=6)
-                   for x in (-90, -54, 44, 80))
-    return group(
-        shadow(0, 0, 140), legs,
-        stroke_path("M-120 -170 Q -160 -140 -146 -80", mane, 22),
-        ellipse(0, -150, 130, 62, colour),
-        path("M70 -180 L 110 -290 L 160 -280 L 130 -160 Z", colour),
-        ellipse(150, -280, 54, 34, colour, transform="rotate(20 150 -280)"),
-        ellipse(186, -262, 22, 18, "#d9a87e"),
-        circle(146, -292, 7, P.INK), polygon([(118, -312), (126, -344), (138, -310)], colour),
-        stroke_path("M88 -200 Q 104 -270 128 -306", mane, 18),
-    )
-
-
 def puppy(colour="#e7c08c", ear="#a7754a", muddy_nose=False):
     """A sitting puppy, about 150 units tall, facing right."""
     return group(
@@ -156,13 +135,3 @@ def puppy(colour="#e7c08c", ear="#a7754a", muddy_nose=False):
         path("M60 -94 Q 70 -84 80 -94", stroke=P.INK, stroke_width=3),
         ellipse(66, -78, 8, 12, P.PINK),
     )
-
-
-def robot_vacuum():
-    return group(
-        shadow(0, 0, 96, 20),
-        ellipse(0, -26, 90, 30, P.GREY_LIGHT), rect(-90, -30, 180, 16, P.GREY_LIGHT),
-        ellipse(0, -30, 90, 30, P.GREY), ellipse(0, -36, 60, 18, P.GREY_LIGHT),
-        circle(0, -38, 10, P.TEAL), circle(-40, -38, 5, P.CORAL),
-    )
-

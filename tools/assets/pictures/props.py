@@ -2,7 +2,7 @@
 Each is drawn around its bottom centre at (0, 0) unless its docstring says otherwise."""
 
 import palette as P
-from svg import circle, ellipse, group, line, path, polygon, rect, shadow, stroke_path
+from svg import circle, element, ellipse, group, line, path, polygon, rect, shadow, stroke_path
 
 
 def tree(height=360, crown=P.LEAF, crown_light=P.LEAF_LIGHT, snow=False):
@@ -110,13 +110,6 @@ def feather(colour=P.INK, tip=P.WHITE, rotate=-20):
                  + line(0, 10, 0, -110, P.GREY, 3), rotate=rotate)
 
 
-def nest_with_treasure():
-    shiny = (circle(-30, -64, 16, P.GOLD) + circle(0, -72, 14, P.GREY_LIGHT) + circle(30, -66, 15, P.GOLD)
-             + polygon([(-12, -78), (-4, -104), (4, -78)], P.WATER_LIGHT))
-    return group(shiny, ellipse(0, -30, 80, 30, P.WOOD),
-                 stroke_path("M-70 -30 Q 0 -10 70 -30 M -64 -20 Q 0 0 64 -20", P.WOOD_DARK, 5))
-
-
 def shop_shelf(width=520):
     toys = (circle(-180, -60, 40, P.CORAL) + path("M-220 -60 Q -180 -20 -140 -60", stroke=P.WHITE, stroke_width=6)
             + group(rect(-110, -100, 60, 100, P.GOLD, rx=6) + rect(-50, -70, 60, 70, P.TEAL, rx=6), x=0)
@@ -163,27 +156,18 @@ def bread_shelf(width=560):
 
 
 def cork_board(upside_down_card=True):
-    # The order card shows a little house beside a doughnut, so a child can see at once when the
-    # card hangs upside down: the roof points to the floor.
-    card = group(rect(-80, -56, 160, 112, P.WHITE, rx=6)
-                 + rect(-66, -6, 56, 44, P.CORAL) + polygon([(-74, -6), (-38, -44), (-2, -6)], P.NAVY)
-                 + rect(-46, 14, 16, 24, P.GOLD) + group(doughnut(), x=38, y=8, scale=0.6),
+    # The order card shows a house, its number 6 and a doughnut, so a child can see at once when
+    # the card hangs upside down: the roof points to the floor and the 6 reads as a 9.
+    number = element("text", "6", x=8, y=34, fill=P.NAVY, font_family="sans-serif", font_size=96,
+                     font_weight="bold", text_anchor="middle")
+    card = group(rect(-110, -70, 220, 140, P.WHITE, rx=8)
+                 + rect(-96, -4, 56, 44, P.CORAL) + polygon([(-104, -4), (-68, -42), (-32, -4)], P.NAVY)
+                 + rect(-76, 16, 16, 24, P.GOLD) + number + group(doughnut(), x=76, y=4, scale=0.6),
                  rotate=180 if upside_down_card else 0)
     return group(rect(-220, -300, 440, 300, "#c69462", rx=12, stroke=P.WOOD_DARK, stroke_width=14),
-                 group(card, x=-80, y=-160), circle(-80, -214, 9, P.RED),
-                 group(rect(-60, -40, 120, 80, P.YELLOW, rx=4) + rect(-40, -20, 80, 8, P.GOLD_DARK), x=100, y=-200),
-                 group(rect(-50, -35, 100, 70, P.SKY_BLUE, rx=4), x=110, y=-80))
-
-
-def bicycle(colour=P.CORAL, with_box=True):
-    box = rect(10, -170, 110, 80, P.PINK, rx=8) + rect(10, -170, 110, 16, P.WHITE, rx=6) if with_box else ""
-    return group(
-        shadow(0, 0, 160),
-        circle(-100, -60, 56, "none", stroke=P.INK, stroke_width=12), circle(100, -60, 56, "none", stroke=P.INK, stroke_width=12),
-        stroke_path("M-100 -60 L -30 -60 L 20 -140 L -60 -140 Z M -30 -60 L -70 -170 M 100 -60 L 60 -170 L 50 -190",
-                    colour, 12),
-        rect(-100, -182, 60, 14, P.INK, rx=7), stroke_path("M36 -192 L 74 -196", P.INK, 10), box,
-    )
+                 group(card, x=-70, y=-150), circle(-70, -214, 9, P.RED),
+                 group(rect(-50, -40, 100, 80, P.YELLOW, rx=4) + rect(-34, -20, 68, 8, P.GOLD_DARK), x=130, y=-210),
+                 group(rect(-44, -35, 88, 70, P.SKY_BLUE, rx=4), x=136, y=-90))
 
 
 def blackboard(width=640, height=320):
@@ -203,26 +187,17 @@ def cage(door_open=True):
                  ellipse(-40, -44, 50, 14, P.GOLD, opacity=0.8))
 
 
-def tuba(scale=1):
-    return group(
-        circle(0, -140, 90, "none", stroke=P.GOLD_DARK, stroke_width=46),
-        circle(0, -140, 90, "none", stroke=P.GOLD, stroke_width=36),
-        path("M40 -260 L 120 -330 Q 150 -350 170 -320 L 200 -250 Q 120 -260 70 -220 Z", P.GOLD),
-        ellipse(150, -286, 50, 30, P.GOLD_DARK, transform="rotate(-40 150 -286)"),
-        rect(-30, -60, 60, 60, P.GOLD, rx=10), scale=scale,
-    )
-
-
-def seeds(points):
-    return "".join(ellipse(x, y, 8, 5, P.INK, transform=f"rotate({(x * 7) % 180} {x} {y})") + ellipse(x + 1, y - 1, 4, 2, P.GREY_LIGHT)
-                   for x, y in points)
+def seeds(points, size=1):
+    """Sunflower seeds lying on the floor, each at its (x, y)."""
+    return "".join(group(ellipse(0, 0, 8, 5, P.INK) + ellipse(1, -1, 4, 2, P.GREY_LIGHT), x=x, y=y, rotate=(x * 7) % 180,
+                         scale=size) for x, y in points)
 
 
 def prints(points, kind, colour=P.MUD, size=1):
-    """A trail of prints: paw, hoof or webbed (duck) feet, each at its (x, y, angle)."""
+    """A trail of prints: paw, hoof (shod with a horseshoe) or webbed (duck) feet, each at its (x, y, angle)."""
     shapes = {
         "paw": ellipse(0, 0, 12, 10, colour) + circle(-12, -14, 5, colour) + circle(0, -18, 5, colour) + circle(12, -14, 5, colour),
-        "hoof": path("M-16 10 A 18 18 0 1 1 16 10 L 8 10 A 9 9 0 1 0 -8 10 Z", colour),
+        "hoof": stroke_path("M-13 14 L -13 0 A 13 13 0 0 1 13 0 L 13 14", colour, 9),  # a horseshoe
         "webbed": polygon([(0, 8), (-16, -14), (0, -6), (16, -14)], colour),
     }[kind]
     return "".join(group(shapes, x=x, y=y, rotate=angle, scale=size) for x, y, angle in points)
@@ -234,29 +209,28 @@ def wheel_tracks(points, colour=P.GREY):
             + group(stroke_path(d, colour, 6, stroke_dasharray="18 14", opacity=0.7), y=40))
 
 
-def clock_tower(x, y, scale=1, parrot_drawing=""):
+def clock_tower(x, y, scale=1, hour=3, minute=0, on_sill=""):
+    """The town's clock tower showing `hour`:`minute`; `on_sill` is drawn on the ledge of its little
+    window, in coordinates where (0, 0) is the middle of the ledge's top."""
     ticks = "".join(group(rect(-5, -96, 10, 22, P.NAVY, rx=4), rotate=a) for a in range(0, 360, 30))
+    hands = (group(stroke_path("M0 0 L 0 -50", P.NAVY, 12), rotate=(hour % 12) * 30 + minute / 2)
+             + group(stroke_path("M0 0 L 0 -70", P.NAVY, 12), rotate=minute * 6))
     return group(
         rect(-150, -900, 300, 900, "#d98c6a"),
         "".join(rect(-150, -860 + i * 120, 300, 8, "#c47656") for i in range(7)),
         rect(-170, -930, 340, 40, P.STONE_SHADE),
         group(circle(0, 0, 118, P.STONE_SHADE) + circle(0, 0, 104, P.CREAM) + ticks
-              + stroke_path("M0 0 L 0 -70 M 0 0 L 50 10", P.NAVY, 12) + circle(0, 0, 12, P.NAVY), y=-720),
+              + hands + circle(0, 0, 12, P.NAVY), y=-720),
         rect(-110, -1200, 220, 270, P.NAVY), path("M-90 -940 L -90 -1110 Q 0 -1190 90 -1110 L 90 -940 Z", "#3e5183"),
         group(path("M-60 0 Q -60 -90 0 -96 Q 60 -90 60 0 Z", P.GOLD) + rect(-70, -6, 140, 14, P.GOLD_DARK, rx=6)
               + circle(0, 16, 14, P.GOLD_DARK), y=-1000),
         line(30, -990, 60, -900, P.CORAL, 6),
         polygon([(-140, -1200), (0, -1380), (140, -1200)], P.CORAL),
-        group(rect(-50, -60, 100, 120, P.WATER_LIGHT, rx=46, stroke=P.WHITE, stroke_width=10) + parrot_drawing, x=0, y=-420),
+        group(rect(-50, -60, 100, 120, P.WATER_LIGHT, rx=46, stroke=P.WHITE, stroke_width=10)
+              + rect(-80, 60, 160, 20, P.STONE_SHADE, rx=6) + group(on_sill, y=60), x=0, y=-420),
         rect(-60, -180, 120, 180, P.WOOD_DARK, rx=56),
         x=x, y=y, scale=scale,
     )
-
-
-def toy_boat(colour=P.CORAL, sail=P.WHITE, fluff=False):
-    fluff_shape = "".join(circle(x, -30, 14, P.YELLOW) for x in (-30, -10, 10)) if fluff else ""
-    return group(fluff_shape, path("M-70 -30 L 70 -30 L 50 0 L -50 0 Z", colour),
-                 line(0, -30, 0, -140, P.WOOD_DARK, 6), polygon([(6, -136), (6, -40), (70, -40)], sail))
 
 
 def snowman(nose=False):
@@ -277,16 +251,6 @@ def snowman(nose=False):
     )
 
 
-def milk_cart():
-    bottles = "".join(rect(-110 + i * 50, -230, 34, 70, P.WHITE, rx=12) + rect(-106 + i * 50, -244, 26, 16, P.SKY_BLUE, rx=4)
-                      for i in range(5))
-    return group(shadow(0, 0, 200), bottles, rect(-160, -170, 320, 110, P.SKY_BLUE, rx=14),
-                 rect(-160, -170, 320, 24, P.WHITE, rx=10),
-                 circle(-100, -50, 50, P.NAVY) + circle(-100, -50, 18, P.GOLD),
-                 circle(100, -50, 50, P.NAVY) + circle(100, -50, 18, P.GOLD),
-                 stroke_path("M160 -120 L 300 -140", P.WOOD_DARK, 10))
-
-
 def snowflakes(points):
     return "".join(circle(x, y, r, P.SNOW, opacity=0.9) for x, y, r in points)
 
@@ -302,9 +266,24 @@ def reeds(count=5):
                    + ellipse(i * 18 - 4, -130, 8, 22, P.TRUNK) for i in range(count))
 
 
-def dog_door():
-    return group(rect(-70, -120, 140, 120, P.WOOD_DARK, rx=16), rect(-56, -106, 112, 106, P.WOOD, rx=12),
-                 path("M-56 -20 L 56 -20", stroke=P.WOOD_DARK, stroke_width=4))
+def door(width=240, height=520, colour=P.WOOD, dog_door=False):
+    """A plain wooden door; a dog door is a small swinging flap at the bottom, left a little open."""
+    flap = (rect(-60, -130, 120, 130, P.INK, rx=14) + rect(-52, -122, 104, 70, colour, rx=10)
+            + polygon([(-52, -60), (52, -60), (60, -8), (-60, -8)], P.WOOD_DARK)
+            + rect(-70, -140, 140, 14, P.WOOD_DARK, rx=6)) if dog_door else ""
+    return group(rect(-width / 2 - 16, -height - 16, width + 32, height + 16, P.WOOD_DARK, rx=10),
+                 rect(-width / 2, -height, width, height, colour, rx=6),
+                 rect(-width / 2 + 26, -height + 30, width - 52, height * 0.4, P.WOOD_DARK, opacity=0.25, rx=6),
+                 circle(width / 2 - 30, -height * 0.48, 12, P.GOLD), flap)
+
+
+def front_desk(width=520, height=220, colour=P.WOOD):
+    """A library's front desk, closed at the front; the dark gap along the floor is just high
+    enough for something small to hide in."""
+    return group(shadow(0, 0, width / 2), rect(-width / 2 + 12, -height, width - 24, height - 40, P.WOOD_DARK),
+                 rect(-width / 2 + 40, -height + 30, width - 80, height - 110, colour, opacity=0.85, rx=8),
+                 rect(-width / 2 + 12, -40, width - 24, 40, P.INK, opacity=0.8),
+                 rect(-width / 2, -height - 30, width, 36, colour, rx=8))
 
 
 def chair(colour=P.NAVY):

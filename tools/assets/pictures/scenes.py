@@ -1,5 +1,6 @@
-"""One function per picture of the Quillmoor pack. Scene pictures show the place of a case and
-its first clue in plain sight, with room left free for the search spots the game lays on top."""
+"""One function per picture of the Quillmoor pack. Scene pictures show the place of a case as the
+briefing tells it and its first clue in plain sight, never the culprit or the hiding place, with
+room left free for the search spots the game lays on top."""
 
 import math
 
@@ -19,17 +20,16 @@ def outdoor(*children, horizon=640, sun_at=(1700, 170), clouds=((300, 160), (110
 
 
 def museum_crown():
-    view = L.outside_view(380, 360) + group(C.magpie(), x=200, y=250, scale=1.1)
     keeper = C.person(skin=P.SKIN[1], shirt=P.PURPLE, hair=P.GREY_LIGHT, hair_style="bald", arms="wave",
                       extra=C.glasses(0, -304))
     return document(
         W, H, L.room(800),
         group(T.painting(260, 190, "hills"), x=140, y=190), group(T.painting(200, 240, "flower"), x=520, y=170),
-        L.window(1220, 170, 380, 360, view, open_=True),
+        L.window(1220, 170, 380, 360, L.outside_view(380, 360), open_=True),
         group(T.rope_barrier(360), x=720, y=960),
         group(T.pedestal_with_cushion(), x=900, y=920),
         group(keeper, x=420, y=1010, scale=0.95),
-        group(T.feather(), x=1420, y=930, rotate=70),
+        group(T.feather(), x=1420, y=900, scale=1.3, rotate=70),
     )
 
 
@@ -50,17 +50,17 @@ def park_picnic():
 
 
 def library_socks():
-    tracks = T.wheel_tracks([(1500, 900), (1200, 960), (900, 930), (620, 960)])
+    # The tracks come out of the dark gap under the front desk; what made them stays out of sight.
+    tracks = T.wheel_tracks([(1420, 880), (1200, 950), (900, 930), (620, 960)])
     librarian = C.person(skin=P.SKIN[2], shirt=P.GOLD, trousers=P.NAVY, hair=P.INK, hair_style="bun", dress=True,
                          arms="hold")
     return document(
         W, H, L.room(780, floor=P.CARPET, floor_line="#c45a52"),
         group(T.bookshelf(), x=280, y=790), group(T.bookshelf(380, 520), x=760, y=790),
         L.window(1120, 140, 300, 300, L.outside_view(300, 300)),
-        group(T.desk(520), x=1560, y=860), group(C.robot_vacuum(), x=1560, y=900),
+        group(T.front_desk(560), x=1580, y=880), group(T.bookshelf(160, 60, 1), x=1660, y=630),
         group(T.box_of_socks(), x=480, y=1000), tracks,
-        group(librarian, x=1180, y=900, scale=0.9),
-        group(T.bookshelf(160, 60, 1), x=1560, y=680),
+        group(librarian, x=1120, y=900, scale=0.9),
     )
 
 
@@ -72,50 +72,55 @@ def shop_bell():
         W, H, L.room(800, wall="#d8f2ec"),
         group(T.door_with_bell(), x=380, y=800), mat,
         group(T.shop_shelf(), x=1100, y=360), group(T.shop_shelf(), x=1100, y=600, scale=1),
-        group(T.shop_shelf(440), x=1640, y=300, scale=0.9), group(C.kitten(), x=1580, y=300),
+        group(T.shop_shelf(440), x=1640, y=300, scale=0.9),
         group(jolly, x=820, y=1000),
     )
 
 
 def doughnut_mix_up():
-    view = L.outside_view(420, 340) + group(T.bicycle(), x=210, y=300, scale=0.8)
+    # The delivery bike has already left: the window shows its empty stand by the street.
+    street = (L.outside_view(420, 340) + rect(0, 270, 420, 70, P.STONE) + rect(0, 262, 420, 10, P.STONE_SHADE)
+              + stroke_path("M150 300 L 150 240 Q 150 220 170 220 L 230 220 Q 250 220 250 240 L 250 300", P.GREY, 10))
     baker = C.person(skin=P.SKIN[3], shirt=P.WHITE, trousers=P.NAVY, hair=P.INK, hair_style="curly", arms="down",
                      extra=path("M-50 -350 Q -70 -420 -20 -410 Q 0 -450 30 -410 Q 76 -420 54 -350 Z", P.WHITE)
                      + rect(-54, -356, 108, 24, P.WHITE, rx=8) + rect(-40, -230, 80, 120, P.PINK, rx=14))
     return document(
         W, H, L.room(820, wall="#ffe3ea"),
-        group(T.cork_board(), x=330, y=520), L.window(1380, 150, 420, 340, view),
-        group(T.bread_shelf(), x=850, y=300), group(T.bread_shelf(), x=850, y=520),
+        group(T.cork_board(), x=330, y=560), L.window(1380, 150, 420, 340, street),
+        group(T.bread_shelf(), x=900, y=300), group(T.bread_shelf(), x=900, y=520),
         group(baker, x=1060, y=860, scale=0.8),
         group(T.counter(), x=900, y=1000), group(T.cake_stand(), x=740, y=720),
     )
 
 
 def hamster_hunt():
-    seed_trail = T.seeds([(1130, 850), (1210, 880), (1290, 860), (1370, 900), (1450, 880), (1530, 905), (1610, 890)])
-    hall = rect(1560, 300, 260, 500, P.WALL_SHADE) + group(T.tuba(0.7), x=1680, y=780)
+    # Only the first clue is here: the open cage and a few seeds under it. The classroom door
+    # stands a little open onto the hall, where the trail goes on out of sight.
+    dropped_seeds = T.seeds([(1010, 860), (1080, 885), (1150, 862), (1200, 900)], size=2)
+    hall = rect(1560, 300, 260, 500, P.WALL_SHADE) + rect(1560, 300, 260, 500, P.INK, opacity=0.12)
     teacher = C.person(skin=P.SKIN[1], shirt=P.LEAF_LIGHT, trousers=P.NAVY, hair=P.ORANGE, hair_style="bun", dress=True,
                        arms="wave")
     return document(
         W, H, L.room(800, wall="#fff1c9"),
-        group(T.blackboard(), x=120, y=160), hall, rect(1540, 280, 20, 520, P.WOOD) + rect(1820, 280, 20, 520, P.WOOD),
-        rect(1540, 270, 300, 24, P.WOOD),
+        group(T.blackboard(), x=120, y=160), hall, group(T.door(210, 500), x=1725, y=800),
+        rect(1540, 280, 20, 520, P.WOOD) + rect(1820, 280, 20, 520, P.WOOD) + rect(1540, 270, 300, 24, P.WOOD),
         group(teacher, x=560, y=880, scale=0.9),
         group(T.desk(340, 150, P.SKY_BLUE), x=300, y=1040), group(T.desk(340, 150, P.CORAL), x=760, y=1040),
         group(T.desk(300, 170), x=980, y=820), group(T.cage(), x=980, y=620),
-        seed_trail,
+        dropped_seeds,
     )
 
 
 def clock_tower_bell():
+    # Noon, just after the bells: a green feather on the ledge of the empty little window.
     tom = C.person(skin=P.SKIN[0], shirt=P.NAVY, trousers=P.WOOD_DARK, hair=P.GREY_LIGHT, hair_style="short", arms="wave",
                    extra=stroke_path("M-32 -270 Q 0 -240 32 -270", P.GREY_LIGHT, 14))
     houses = (L.house(60, 960, 300, 240, P.SKY_BLUE, P.NAVY) + L.house(1340, 960, 260, 220, P.GOLD, P.CORAL)
               + L.house(1600, 960, 280, 260, P.PINK, P.NAVY))
+    green_feather = group(T.feather(P.LEAF, P.YELLOW, rotate=0), x=-50, y=4, scale=1.5, rotate=62)
     return outdoor(
         L.ground(900, P.STONE), rect(0, 900, W, 12, P.STONE_SHADE),
-        houses, T.clock_tower(860, 980, 0.68, parrot_drawing=group(C.parrot(), x=-6, y=40, scale=0.8)),
-        group(T.feather(P.LEAF_LIGHT, P.YELLOW), x=893, y=352, scale=0.45, rotate=-40),
+        houses, T.clock_tower(860, 980, 0.68, hour=12, minute=0, on_sill=green_feather),
         group(tom, x=1220, y=1040), group(T.lamp_post(), x=420, y=1010),
         group(T.bush(220), x=560, y=1000), group(C.bird(P.SKY_BLUE, P.WHITE, P.ORANGE), x=1500, y=260, scale=0.6),
         sun_at=(1650, 200),
@@ -123,54 +128,63 @@ def clock_tower_bell():
 
 
 def runaway_boats():
-    boats = "".join(group(T.toy_boat(c, fluff=True), x=860 + i * 64, y=650 + (i % 2) * 22, scale=0.72)
-                    for i, c in enumerate((P.CORAL, P.TEAL, P.GOLD, P.PURPLE, P.SKY_BLUE, P.PINK)))
+    # The grass where the boats were left is empty; tall reeds in the middle of the pond hide the
+    # little island from the shore.
     webbed = T.prints([(280, 1030, 20), (370, 990, -10), (460, 965, 15), (550, 935, -5)], "webbed", P.ORANGE, size=1.6)
+    ripples = (ellipse(660, 885, 46, 12, "none", stroke=P.WATER_LIGHT, stroke_width=5)
+               + ellipse(660, 885, 80, 22, "none", stroke=P.WATER_LIGHT, stroke_width=4, opacity=0.6))
+    reed_bed = "".join(group(T.reeds(7), x=x, y=y, scale=1.6) for x, y in ((860, 760), (960, 730), (1060, 770), (1150, 740)))
     return outdoor(
         L.ground(700, P.GRASS),
-        T.pond(980, 760, 720, 190),
-        ellipse(1020, 670, 260, 60, P.GRASS_DARK), ellipse(1020, 656, 240, 48, P.GRASS_LIGHT), boats,
+        T.pond(980, 760, 720, 190), ellipse(1020, 760, 240, 40, P.GRASS_DARK, opacity=0.5), reed_bed,
         group(T.tree(300), x=200, y=720), group(T.tree(260, P.LEAF_LIGHT, P.GRASS_LIGHT), x=1780, y=730),
         group(T.reeds(), x=1560, y=860), group(T.reeds(4), x=340, y=800),
-        group(C.duck(1.1), x=1400, y=900), webbed,
-        T.flower_row(1500, 1040, 5, 80),
+        ripples, webbed, T.flower_row(1500, 1040, 5, 80),
     )
 
 
 def snowman_nose():
+    # No nose, and horseshoe prints in a ring round the snowman; whoever made them is gone.
     gradient, sky = L.sky(P.WINTER_TOP, P.WINTER_BOTTOM, "winter")
-    crumbs = "".join(circle(x, y, 7, P.ORANGE) for x, y in ((1080, 930), (1180, 960), (1290, 940), (1390, 970)))
-    hoofs = T.prints([(600, 990, 0), (700, 1020, 20), (860, 1010, -10), (990, 970, 30)], "hoof", P.GREY, size=1.4)
+    # Each print's open end trails behind it as the animal walks round.
+    ring = [(800 + 300 * math.cos(a), 975 + 70 * math.sin(a), math.degrees(a) + 180)
+            for a in (i * 2 * math.pi / 9 for i in range(9))]
+    hoofs = T.prints(ring, "hoof", P.GREY, size=1.3)
     flakes = T.snowflakes([(x, y, 6 + (x * y) % 5) for x, y in ((120, 120), (380, 260), (640, 90), (900, 220), (1180, 140),
                                                                  (1440, 250), (1700, 110), (1840, 320), (260, 420), (1580, 430))])
     return document(
         W, H, sky, L.cloud(400, 180, 1, P.WHITE), L.cloud(1400, 140, 0.8, P.WHITE),
         L.hills(640, (P.SNOW_SHADE, P.SNOW)), L.ground(780, P.SNOW),
         L.house(60, 800, 280, 240, P.CORAL, P.NAVY, snow=True), L.house(1500, 800, 300, 250, P.SKY_BLUE, P.CORAL, snow=True),
+        rect(0, 806, W, 56, "#cdd8e4"), rect(0, 830, W, 6, P.WHITE, opacity=0.7),
         group(T.lamp_post(snow=True), x=420, y=830),
-        group(T.snowman(), x=800, y=980), hoofs, crumbs,
-        group(T.milk_cart(), x=1300, y=1040, scale=0.9), group(C.pony(), x=1640, y=1040, scale=0.9),
+        hoofs, group(T.snowman(), x=800, y=980),
         flakes, gradients=[gradient],
     )
 
 
 def dinosaur_bone():
-    paws = T.prints([(1020, 1000, 80), (1150, 980, 90), (1280, 1010, 80), (1410, 990, 90), (1540, 1010, 80)], "paw")
+    # Small dusty paw prints lead from the dinosaur's missing leg away from the guard's chair to
+    # the dog door in the far wall.
+    paws = T.prints([(760, 1000, 80), (900, 1030, 90), (1040, 1000, 80), (1180, 1030, 90), (1320, 1000, 80),
+                     (1460, 1020, 90), (1580, 900, 60)], "paw", P.GREY, size=1.2)
     gus = C.person(skin=P.SKIN[2], shirt=P.NAVY, trousers=P.NAVY, hair=P.INK, hair_style="short", arms="down",
                    extra=path("M-60 -340 Q -50 -390 0 -392 Q 50 -390 60 -340 Z", P.NAVY) + rect(-70, -346, 140, 16, P.INK, rx=6)
                    + circle(0, -370, 10, P.GOLD))
     return document(
         W, H, L.room(820, wall=P.STONE, floor="#b9b0a0", floor_line="#a59c8c"),
         "".join(rect(x, 0, 80, 800, P.STONE_SHADE) for x in (80, 1760)),
-        group(T.dinosaur_skeleton(), x=820, y=920),
-        group(T.rope_barrier(420), x=320, y=1040),
-        group(T.dog_door(), x=1720, y=820), paws,
-        group(T.chair(), x=1480, y=860, scale=0.9), group(gus, x=1600, y=900, scale=0.8),
+        group(T.door(260, 560, P.WOOD, dog_door=True), x=1560, y=820),
+        group(T.dinosaur_skeleton(), x=900, y=920),
+        group(T.rope_barrier(380), x=480, y=1040),
+        group(T.chair(), x=190, y=900, scale=0.9), group(gus, x=320, y=940, scale=0.8),
+        paws,
     )
 
 
 def cover():
-    """The pack's cover: Quillmoor's landmarks and a young detective with friends from the cases."""
+    """The pack's cover: Quillmoor's landmarks and a young detective with friends from the cases,
+    none of them caught in the act."""
     detective = C.person(skin=P.SKIN[1], shirt=P.GOLD, trousers=P.NAVY, hair=P.INK, hair_style="curly", arms="hold",
                          extra=C.detective_cap())
     return outdoor(
@@ -180,7 +194,7 @@ def cover():
         path("M700 1080 Q 860 940 960 860 L 1120 860 Q 1080 960 1180 1080 Z", P.PATH),
         group(detective, x=960, y=1050, scale=1.1), C.magnifier(1000, 880, 1.0, -20),
         group(C.puppy(), x=700, y=1040), group(C.kitten(), x=1280, y=1040, scale=1.1),
-        group(T.nest_with_treasure(), x=400, y=428, scale=0.8), group(C.magpie(), x=260, y=430, scale=1.2),
+        group(C.magpie(), x=640, y=500, scale=1.1),
         group(C.hamster(), x=520, y=1050, scale=1.2), clouds=((300, 160), (1300, 130)),
     )
 
