@@ -207,6 +207,10 @@ void FliteSpeechEngine::play(const Wave& wave) {
     sink_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
     QObject::connect(sink_.get(), &QAudioSink::stateChanged, &replies_,
                      [this](QAudio::State state) { sinkStateChanged(state); });
+    // The sentence before is over for the queue once this one is handed over; its timer must not
+    // keep this one's start from being reported.
+    sentenceEnd_.stop();
+    startReported_ = false;
     sentenceLength_ = std::chrono::milliseconds(
         static_cast<long long>(format.durationForBytes(static_cast<qint32>(wave.samples.size())) / 1000));
     // The whole sentence goes to the audio server at once, so that a busy machine cannot starve
@@ -251,7 +255,9 @@ void FliteSpeechEngine::sinkStateChanged(QAudio::State state) {
         case QAudio::ActiveState:
             // The sentence is done once it has sounded for its length; the sink's own report of its
             // end comes as late as the audio server's latency, which a virtual sink makes seconds.
-            if (!sentenceEnd_.isActive()) {
+            // A sink that starts again after running short is still on the same sentence.
+            if (!startReported_) {
+                startReported_ = true;
                 sentenceEnd_.start(sentenceLength_);
                 sentences_.pieceStarted();
             }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QAudioSink>
-#include <QTimer>
 #include <QByteArray>
 #include <QFuture>
 #include <QObject>
 #include <QThreadPool>
+#include <QTimer>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -101,7 +101,8 @@ private:
     QIODevice* output_ = nullptr;         // sink_'s input
     QByteArray unwritten_;                // what the audio server did not take yet
     std::chrono::milliseconds sentenceLength_{0};
-    QTimer sentenceEnd_;
+    bool startReported_ = false;  // sink_'s sentence was reported started
+    QTimer sentenceEnd_;          // the end of sink_'s sentence
 };
 
 }  // namespace snoopwick
