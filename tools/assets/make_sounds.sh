@@ -52,7 +52,8 @@ bell() {
 # Loudness, as RMS over the whole file (what `sox FILE -n stat` reports), in dB below full scale.
 # Every cue and case sting has the same loudness, so none startles and none is lost. The game
 # plays cues at volume 0.8 (about -22 dB) and the ambience at 0.25 (about -36 dB): the ambience
-# stays well under the narration (flite's voice speaks at about -20 dB) and the cues close to it.
+# stays about 20 dB under the narration (flite's voice speaks at about -16 dB), the cues a little
+# under it.
 CUE_RMS_DB=-20
 AMBIENCE_RMS_DB=-24
 # No peak may reach this (0.89 of full scale), so that nothing clips on the way to the speakers.
