@@ -5,7 +5,7 @@
 
 #include "domain/puzzles/play/logic_play.h"
 #include "puzzles/puzzle_view_model.h"
-#include "puzzles/rows_model.h"
+#include "app/rows_model.h"
 
 namespace snoopwick {
 

@@ -5,7 +5,7 @@
 
 #include "domain/puzzles/play/sorting_play.h"
 #include "puzzles/puzzle_view_model.h"
-#include "puzzles/rows_model.h"
+#include "app/rows_model.h"
 #include "puzzles/tile_rows.h"
 
 namespace snoopwick {

@@ -3,7 +3,7 @@
 #include <QObject>
 
 #include "domain/puzzles/play/tile.h"
-#include "puzzles/rows_model.h"
+#include "app/rows_model.h"
 
 namespace snoopwick {
 
