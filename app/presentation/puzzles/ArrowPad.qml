@@ -17,7 +17,6 @@ Grid {
 
         property string glyph
         property string tip
-        readonly property bool visualFocus: activeFocus
 
         width: Theme.arrowButton
         height: Theme.arrowButton

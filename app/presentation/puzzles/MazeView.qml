@@ -1,8 +1,8 @@
 import QtQuick
 import Snoopwick
 
-// The maze: the drawing, steered by taps beside the detective and by the arrow keys, which it
-// takes as soon as it is shown, and the arrow pad below it.
+// The maze: the drawing, steered by taps beside the detective and by the arrow keys (it takes the
+// keyboard as soon as it is shown), and the arrow pad below it.
 Column {
     id: maze
 
@@ -36,11 +36,9 @@ Column {
             trailColour: Theme.mazeTrail
             hintColour: Theme.tileBorders[TileState.Hinted]
             wallColour: Theme.navy
-            focus: true
             Accessible.role: Accessible.Graphic
             Accessible.name: text
             Accessible.focusable: true
-            Component.onCompleted: forceActiveFocus()
 
             EmojiText {
                 x: drawing.goalBox.x

@@ -1,59 +1,79 @@
 #include "puzzles/maze_drawing.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QSGFlatColorMaterial>
-#include <QSGGeometryNode>
-#include <numbers>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRectangleNode>
+#include <QSGTexture>
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include "puzzles/maze_layout.h"
 
 namespace snoopwick {
 namespace {
 
-// The children of the drawing's node, in the order they are drawn.
-enum Batch { trailBatch, hintBatch, wallBatch, batchCount };
+// The drawing's node: the trail squares, the hint dots and the walls, drawn in this order, made
+// of the nodes that every scene-graph backend draws (the software one too). It holds a node for
+// every part that the maze can ever show and only moves them: a node added after the first frame
+// lands in the wrong place on Qt 6.4's software backend, and a move allocates nothing.
+class MazeNode : public QSGNode {
+public:
+    MazeNode(QQuickWindow* window, const MazePuzzle& maze, std::size_t wallCount)
+        : cells(maze.size * maze.size) {
+        for (int i = 0; i < cells; ++i) trail.push_back(add(window->createRectangleNode()));
+        for (int i = 0; i < 2 * PuzzlePlay::kMaxHintLevel; ++i) {
+            dots.push_back(add(window->createImageNode()));
+        }
+        for (std::size_t i = 0; i < wallCount; ++i) walls.push_back(add(window->createRectangleNode()));
+    }
 
-constexpr int kDotSegments = 20;
+    const int cells;
+    std::vector<QSGRectangleNode*> trail;
+    std::vector<QSGImageNode*> dots;
+    std::vector<QSGRectangleNode*> walls;
+    std::unique_ptr<QSGTexture> dot;  // the picture that every hint dot shows
 
-QSGGeometryNode* newBatch() {
-    auto* node = new QSGGeometryNode;
-    auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 0);
-    geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-    node->setGeometry(geometry);
-    node->setMaterial(new QSGFlatColorMaterial);
-    node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
-    return node;
+private:
+    template <typename Node>
+    Node* add(Node* node) {
+        appendChildNode(node);
+        return node;
+    }
+};
+
+// Puts the rectangles into the first nodes, in order, and makes the others empty.
+void place(const std::vector<QSGRectangleNode*>& nodes, const std::vector<QRectF>& rects,
+           const QColor& colour) {
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        nodes[i]->setRect(i < rects.size() ? rects[i] : QRectF());
+        nodes[i]->setColor(colour);
+    }
 }
 
-void addRect(std::vector<QPointF>& triangles, const QRectF& r) {
-    triangles.insert(triangles.end(), {r.topLeft(), r.topRight(), r.bottomRight(), r.topLeft(),
-                                       r.bottomRight(), r.bottomLeft()});
-}
-
-void addDisc(std::vector<QPointF>& triangles, QPointF centre, qreal radius) {
-    const auto rim = [&](int i) {
-        const double angle = 2 * std::numbers::pi * i / kDotSegments;
-        return centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
-    };
-    for (int i = 0; i < kDotSegments; ++i) triangles.insert(triangles.end(), {centre, rim(i), rim(i + 1)});
-}
-
-void fill(QSGNode* root, Batch batch, const std::vector<QPointF>& triangles, const QColor& colour) {
-    auto* node = static_cast<QSGGeometryNode*>(root->childAtIndex(batch));
-    QSGGeometry* geometry = node->geometry();
-    geometry->allocate(static_cast<int>(triangles.size()));
-    QSGGeometry::Point2D* vertex = geometry->vertexDataAsPoint2D();
-    for (const QPointF& point : triangles) (vertex++)->set(float(point.x()), float(point.y()));
-    static_cast<QSGFlatColorMaterial*>(node->material())->setColor(colour);
-    node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
+// A filled circle of `radius` as a picture at the window's pixel density.
+std::unique_ptr<QSGTexture> dotPicture(QQuickWindow* window, qreal radius, const QColor& colour) {
+    const qreal ratio = window->effectiveDevicePixelRatio();
+    const int side = std::max(1, static_cast<int>(std::ceil(2 * radius * ratio)));
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(0, 0, side, side));
+    painter.end();
+    return std::unique_ptr<QSGTexture>(window->createTextureFromImage(image));
 }
 
 }  // namespace
 
 MazeDrawing::MazeDrawing(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
-    setFlag(ItemIsFocusScope, false);
     setActiveFocusOnTab(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     const auto repaint = [this] {
@@ -98,6 +118,16 @@ void MazeDrawing::geometryChange(const QRectF& newGeometry, const QRectF& oldGeo
     update();
 }
 
+void MazeDrawing::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    // Shown: the arrow keys steer the maze at once. Later, as the view around the drawing may
+    // still be on its way into its place (a loader, a page).
+    if (change == ItemSceneChange && value.window) {
+        QMetaObject::invokeMethod(
+            this, [this] { if (window() && isVisible()) forceActiveFocus(); }, Qt::QueuedConnection);
+    }
+}
+
 qreal MazeDrawing::markSize() const {
     return view_ ? MazeLayout(view_->play().maze().size, width()).markSize() : 0;
 }
@@ -114,32 +144,40 @@ QRectF MazeDrawing::goalBox() const {
 }
 
 QSGNode* MazeDrawing::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    if (!view_) {
+    if (!view_ || width() <= 0) {
         delete old;
         return nullptr;
     }
-    QSGNode* root = old;
-    if (!root) {
-        root = new QSGNode;
-        for (int i = 0; i < batchCount; ++i) root->appendChildNode(newBatch());
-        wallsDirty_ = marksDirty_ = true;
-    }
     const MazePuzzle& maze = view_->play().maze();
     const MazeLayout layout(maze.size, width());
-    if (marksDirty_ || wallsDirty_) {
-        std::vector<QPointF> trail, dots;
-        for (const int cell : shown_.trail) addRect(trail, layout.trailSquare(cell));
-        for (const int cell : shown_.hints) addDisc(dots, layout.centreOf(cell), layout.dotRadius());
-        fill(root, trailBatch, trail, trailColour_);
-        fill(root, hintBatch, dots, hintColour_);
+    auto* node = static_cast<MazeNode*>(old);
+    if (!node || node->cells != maze.size * maze.size) {
+        delete node;
+        node = new MazeNode(window(), maze, layout.walls(maze).size());
+        wallsDirty_ = true;
     }
     if (wallsDirty_) {
-        std::vector<QPointF> walls;
-        for (const QRectF& wall : layout.walls(maze)) addRect(walls, wall);
-        fill(root, wallBatch, walls, wallColour_);
+        // A new size or colour: the walls and the dot picture change too.
+        place(node->walls, layout.walls(maze), wallColour_);
+        node->dot = dotPicture(window(), layout.dotRadius(), hintColour_);
+        for (QSGImageNode* dot : node->dots) dot->setTexture(node->dot.get());
+    }
+    if (marksDirty_ || wallsDirty_) {
+        std::vector<QRectF> squares;
+        for (const int cell : shown_.trail) squares.push_back(layout.trailSquare(cell));
+        place(node->trail, squares, trailColour_);
+
+        const qreal radius = layout.dotRadius();
+        for (std::size_t i = 0; i < node->dots.size(); ++i) {
+            node->dots[i]->setRect(i < shown_.hints.size()
+                                       ? QRectF(layout.centreOf(shown_.hints[i]) -
+                                                    QPointF(radius, radius),
+                                                QSizeF(2 * radius, 2 * radius))
+                                       : QRectF());
+        }
     }
     wallsDirty_ = marksDirty_ = false;
-    return root;
+    return node;
 }
 
 void MazeDrawing::keyPressEvent(QKeyEvent* event) {

@@ -13,9 +13,11 @@
 namespace snoopwick {
 
 // The maze as one scene-graph item: on the white card below it, the trail squares, the hint dots
-// and the walls, each kind one batch of triangles, so that a large maze costs no more items than
-// a small one. The detective and the clue are emoji that the view places on top, in the boxes
-// this item gives. It takes taps (a cell beside the detective) and the arrow keys.
+// and the walls, as plain scene-graph nodes that the renderer batches by kind, so that a large
+// maze costs no more items than a small one and a move redraws only the trail and the dots. The
+// detective and the clue are emoji that the view places on top, in the boxes this item gives.
+// It takes the keyboard focus when it is shown, and takes taps (a cell beside the detective) and
+// the arrow keys.
 class MazeDrawing : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -46,6 +48,7 @@ signals:
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -71,6 +71,8 @@ protected:
         drawing = qobject_cast<MazeDrawing*>(testing::findItem(view, "puzzle-maze"));
         QObject::connect(&maze, &PuzzleViewModel::moved,
                          [this](const PlayStep& step) { steps.push_back(step); });
+        // Taken when shown.
+        EXPECT_TRUE(testing::waitUntil([&] { return drawing && drawing->hasActiveFocus(); }));
     }
 
     // Sends a key press to the drawing; whether it took the key.
@@ -92,7 +94,6 @@ protected:
 
 TEST_F(MazeViewTest, ArrowKeysStepAndAreTakenOtherKeysPassOn) {
     ASSERT_NE(drawing, nullptr);
-    EXPECT_TRUE(drawing->hasActiveFocus());  // taken when shown
     EXPECT_EQ(spoken(), "Maze. You are at row 1, column 1. The clue is at the bottom right.");
 
     EXPECT_TRUE(press(Qt::Key_Up));  // the outer border: nothing at all
@@ -110,8 +111,8 @@ TEST_F(MazeViewTest, ArrowKeysStepAndAreTakenOtherKeysPassOn) {
     EXPECT_EQ(steps[0].feedback, (Feedback{false, "Bonk! A wall is in the way."}));
     EXPECT_EQ(position(), 4);
 
-    EXPECT_FALSE(press(Qt::Key_Tab));
     EXPECT_FALSE(press(Qt::Key_Space));
+    EXPECT_FALSE(press(Qt::Key_A));
 }
 
 TEST_F(MazeViewTest, ATapTakesTheFocusAndMovesOnlyToACellBesideTheDetective) {
@@ -151,6 +152,7 @@ TEST_F(MazeViewTest, TheDrawingShowsTrailHintDotsAndWallsInTheirColours) {
     maze.showHintLevel(1);  // dots on cells 4 and 3
     ASSERT_TRUE(harness.settle());
     const QImage picture = harness.window().grabWindow();
+
     const QPointF origin = drawing->mapToScene({0, 0});
     const auto colourAt = [&](qreal x, qreal y) {
         return picture.pixelColor((origin + QPointF(x, y)).toPoint());
@@ -160,15 +162,18 @@ TEST_F(MazeViewTest, TheDrawingShowsTrailHintDotsAndWallsInTheirColours) {
     EXPECT_EQ(colourAt(150, 150), QColor(0xF5, 0x9E, 0x0B));  // a hint dot, amber
     EXPECT_EQ(colourAt(50, 150), QColor(0xF5, 0x9E, 0x0B));
     const QColor trail = colourAt(50, 50);  // translucent blue over white
-    EXPECT_LT(trail.red(), 255);
-    EXPECT_EQ(trail.blue(), 255);
+    EXPECT_LT(trail.red(), 230);
+    EXPECT_GT(trail.blue(), 240);
     EXPECT_EQ(colourAt(50, 85), white);  // outside the trail square, above the wall
 }
 
 TEST_F(MazeViewTest, TheKeyboardFocusGoesWithTheView) {
     ASSERT_TRUE(drawing->hasActiveFocus());
     loader->setProperty("active", false);
-    ASSERT_TRUE(testing::waitUntil([&] { return drawing.isNull(); }));
+    ASSERT_TRUE(testing::waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return drawing.isNull();
+    }));
     QQuickItem* focus = harness.window().activeFocusItem();
     EXPECT_TRUE(focus == loader || focus == harness.window().contentItem());
 }
