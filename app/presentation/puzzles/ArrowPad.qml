@@ -39,7 +39,7 @@ Grid {
                                                                           : "transparent"
             }
             FocusRing {
-                target: button
+                shown: button.visualFocus
                 controlRadius: width / 2
             }
         }

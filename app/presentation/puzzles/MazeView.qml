@@ -28,7 +28,6 @@ Column {
 
             // Where the detective is, for screen readers and the automation snapshot.
             readonly property string text: maze.view?.spokenLabel ?? ""
-            readonly property bool visualFocus: activeFocus
 
             objectName: "puzzle-maze"
             anchors.fill: parent
@@ -57,7 +56,7 @@ Column {
                 text: "🕵️"
             }
             FocusRing {
-                target: drawing
+                shown: drawing.activeFocus
                 controlRadius: Theme.tileRadius
             }
         }

@@ -11,7 +11,7 @@ namespace snoopwick {
 
 // Hidden object: the chips of the things to find (a chip's row has emoji, name and found) and the
 // scene, whose pictures are tapped by their number from 1.
-class HiddenObjectViewModel : public PuzzleViewModel {
+class HiddenObjectViewModel : public snoopwick::PuzzleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")

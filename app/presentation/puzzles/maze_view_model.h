@@ -10,7 +10,7 @@ namespace snoopwick {
 // The maze: where the detective is, for the drawing (MazeDrawing reads the rules' whole state
 // through play()) and for screen readers, and the moves of the drawing, the arrow pad and the
 // arrow keys.
-class MazeViewModel : public PuzzleViewModel {
+class MazeViewModel : public snoopwick::PuzzleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")

@@ -10,7 +10,7 @@ namespace snoopwick {
 
 // Memory: the cards, numbered from 1. Its one timer turns two different cards back or ends a
 // peek; it goes with the view model, so it never fires into a later puzzle.
-class MemoryViewModel : public PuzzleViewModel {
+class MemoryViewModel : public snoopwick::PuzzleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")

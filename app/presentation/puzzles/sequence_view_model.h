@@ -11,7 +11,7 @@ namespace snoopwick {
 
 // "What comes next?": the steps shown, with the missing one as their last tile, the rule once
 // hinted, and the choices, numbered from 1.
-class SequenceViewModel : public PuzzleViewModel {
+class SequenceViewModel : public snoopwick::PuzzleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")

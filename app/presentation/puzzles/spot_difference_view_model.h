@@ -10,7 +10,7 @@ namespace snoopwick {
 
 // Spot the difference: the picture before, only shown, and the one after, whose cells are tapped
 // by their number from 1. The instruction counts what is found.
-class SpotDifferenceViewModel : public PuzzleViewModel {
+class SpotDifferenceViewModel : public snoopwick::PuzzleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")
