@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Snoopwick
 
@@ -69,6 +71,7 @@ Column {
         Repeater {
             model: hidden.view?.scene ?? null
             PuzzleTile {
+                required property var model
                 row: model
                 size: scene.tileSize
                 onTapped: hidden.view.tapCell(row.tileId)

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Snoopwick
 
@@ -24,6 +26,7 @@ Column {
         Repeater {
             model: memory.view?.cards ?? null
             PuzzleTile {
+                required property var model
                 row: model
                 size: cards.tileSize
                 onTapped: memory.view.tapCard(row.tileId)

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Snoopwick
 
@@ -27,6 +29,7 @@ Column {
         Repeater {
             model: sequence.view?.steps ?? null
             PuzzleTile {
+                required property var model
                 row: model
                 size: steps.tileSize
             }
@@ -43,6 +46,7 @@ Column {
         Repeater {
             model: sequence.view?.choices ?? null
             PuzzleTile {
+                required property var model
                 row: model
                 size: choices.tileSize
                 onTapped: sequence.view.choose(row.tileId)

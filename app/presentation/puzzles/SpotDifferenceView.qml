@@ -8,46 +8,9 @@ Column {
 
     property SpotDifferenceViewModel view: null
     readonly property bool sideBySide: width > Theme.picturesSideBySideFrom
+    readonly property real pictureWidth: sideBySide ? (width - Theme.spacingL) / 2 : width
 
     spacing: Theme.spacingL
-
-    component Picture: Column {
-        id: picture
-
-        property alias title: heading.text
-        property alias tiles: repeater.model
-
-        width: spot.sideBySide ? (spot.width - Theme.spacingL) / 2 : spot.width
-        spacing: Theme.spacingS
-
-        Text {
-            id: heading
-            width: parent.width
-            font: Theme.titleMedium
-            color: Theme.ink
-            horizontalAlignment: Text.AlignHCenter
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-        }
-        TileGrid {
-            id: grid
-            width: parent.width
-            columns: spot.view?.columns ?? 0
-            maxTile: Theme.spotDifferenceTile
-            minTile: Theme.minTile
-            spacing: Theme.tileSpacing
-
-            Repeater {
-                id: repeater
-                // Only the tiles of the picture after can be tapped.
-                PuzzleTile {
-                    row: model
-                    size: grid.tileSize
-                    onTapped: spot.view.tapAfter(row.tileId)
-                }
-            }
-        }
-    }
 
     PuzzleInstruction {
         text: spot.view?.instruction ?? ""
@@ -57,13 +20,18 @@ Column {
         columns: spot.sideBySide ? 2 : 1
         spacing: Theme.spacingL
 
-        Picture {
+        SpotDifferencePicture {
+            width: spot.pictureWidth
             title: "Before"
             tiles: spot.view?.before ?? null
+            columns: spot.view?.columns ?? 0
         }
-        Picture {
+        SpotDifferencePicture {
+            width: spot.pictureWidth
             title: "After — tap here"
             tiles: spot.view?.after ?? null
+            columns: spot.view?.columns ?? 0
+            onTileTapped: tileId => spot.view.tapAfter(tileId)
         }
     }
 }
