@@ -51,8 +51,8 @@ solve_word() {
     # The first unused letter of the scramble for every letter of the answer.
     press_tiles $(snapshot '.puzzle.puzzle as $p
         | reduce ($p.answer | split("") | .[]) as $c ([];
-            . as $used | . + [first(range(0; $p.letters | length)
-                | select($p.letters[.] == $c and ($used | index([.])) == null))])
+            . as $used | . + [first(range(0; $p.letters | length) as $i
+                | select($p.letters[$i] == $c and ($used | index([$i])) == null) | $i)])
         | map(. + 1) | join(" ")')
 }
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Snoopwick
 
@@ -26,6 +28,7 @@ Column {
         Repeater {
             model: counting.view?.pictures ?? null
             PuzzleTile {
+                required property var model
                 row: model
                 size: pictures.tileSize
             }
@@ -41,6 +44,7 @@ Column {
         Repeater {
             model: counting.view?.answers ?? null
             PuzzleTile {
+                required property var model
                 row: model
                 size: answers.tileSize
                 emoji: false

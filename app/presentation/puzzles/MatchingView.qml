@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Snoopwick
 
@@ -39,6 +41,7 @@ Column {
             id: clue
             model: matching.view?.clueCard ?? null
             PuzzleTile {
+                required property var model
                 anchors.horizontalCenter: parent.horizontalCenter
                 row: model
                 size: Theme.clueCardTile
@@ -55,6 +58,7 @@ Column {
         Repeater {
             model: matching.view?.options ?? null
             PuzzleTile {
+                required property var model
                 row: model
                 size: options.tileSize
                 onTapped: matching.view.tapOption(row.tileId)

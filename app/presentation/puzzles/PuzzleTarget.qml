@@ -38,7 +38,7 @@ Item {
     }
     FocusRing {
         z: 1
-        target: control
+        shown: control.visualFocus
         controlRadius: control.ringRadius
     }
 }

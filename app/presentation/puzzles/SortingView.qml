@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Snoopwick
 
@@ -30,6 +32,7 @@ Item {
                 model: sorting.view?.pictures ?? null
                 PuzzleTile {
                     id: picture
+                    required property var model
                     row: model
                     size: pictures.tileSize
                     opacity: dragging.active ? Theme.draggedOpacity : 1

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Snoopwick
 
@@ -24,6 +26,7 @@ Column {
         Repeater {
             model: word.view?.answerSlots ?? null
             PuzzleTile {
+                required property var model
                 row: model
                 size: answerRow.tileSize
                 emoji: false
@@ -42,6 +45,7 @@ Column {
         Repeater {
             model: word.view?.letters ?? null
             PuzzleTile {
+                required property var model
                 row: model
                 size: letterRow.tileSize
                 emoji: false

@@ -11,7 +11,7 @@ namespace snoopwick {
 
 // Counting: the pictures (with the "+" of an addition as a gap row), the tip once hinted and the
 // answer buttons.
-class CountingViewModel : public PuzzleViewModel {
+class CountingViewModel : public snoopwick::PuzzleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")

@@ -12,7 +12,7 @@ namespace snoopwick {
 // "Who did it?": the witness statements and the suspects' cards. A card's row has name, emoji,
 // hat, holding ("holding 🍎 apple"), ruledOut, correct, tappable and spokenLabel; suspects are
 // tapped by their place from 1.
-class LogicViewModel : public PuzzleViewModel {
+class LogicViewModel : public snoopwick::PuzzleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")

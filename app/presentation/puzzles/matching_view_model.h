@@ -12,7 +12,7 @@ namespace snoopwick {
 // Matching: the round's heading, its clue card (a list of one tile in a match round, of none in
 // an odd-one-out round), the odd-one-out hint and the round's options, numbered from 1 in every
 // round.
-class MatchingViewModel : public PuzzleViewModel {
+class MatchingViewModel : public snoopwick::PuzzleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")

@@ -23,7 +23,7 @@ class PuzzlePreview : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The program makes the preview from its command line")
-    Q_PROPERTY(PuzzleOpening opening READ opening CONSTANT)
+    Q_PROPERTY(snoopwick::PuzzleOpening opening READ opening CONSTANT)
 
 public:
     static constexpr std::string_view kOption = "--preview-puzzle";

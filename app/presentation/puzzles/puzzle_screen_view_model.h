@@ -19,16 +19,16 @@ namespace snoopwick {
 // The puzzle screen: deals the opener's puzzle, shows its view, takes hints and new puzzles,
 // captions and speaks what happens, and hands back the result. The rules are PuzzleScreenPlay's;
 // this adapts them, plays the cues, speaks, and swaps the view for every attempt.
-class PuzzleScreenViewModel : public ViewModel {
+class PuzzleScreenViewModel : public snoopwick::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     // Set once, by the page, to what its opener passed.
-    Q_PROPERTY(PuzzleOpening opening READ opening WRITE setOpening NOTIFY dealt)
+    Q_PROPERTY(snoopwick::PuzzleOpening opening READ opening WRITE setOpening NOTIFY dealt)
     Q_PROPERTY(QString title READ title NOTIFY dealt)
     Q_PROPERTY(QString caseNote READ caseNote NOTIFY dealt)
     Q_PROPERTY(QUrl viewSource READ viewSource NOTIFY dealt)
     // The current attempt's view; a new attempt brings a new one.
-    Q_PROPERTY(PuzzleViewModel* view READ view NOTIFY viewChanged)
+    Q_PROPERTY(snoopwick::PuzzleViewModel* view READ view NOTIFY viewChanged)
     Q_PROPERTY(QString hintButtonLabel READ hintButtonLabel NOTIFY changed)
     Q_PROPERTY(bool canTakeHint READ canTakeHint NOTIFY changed)
     Q_PROPERTY(bool solved READ solved NOTIFY changed)
@@ -61,7 +61,7 @@ public:
     Q_INVOKABLE void takeHint();
     Q_INVOKABLE void newPuzzle();
     // The result for the opener ("Collect my clue"); the speaking stops as the screen closes.
-    Q_INVOKABLE PuzzleResultValue collect();
+    Q_INVOKABLE snoopwick::PuzzleResultValue collect();
     // The back button: the screen closes without a result and stops speaking.
     Q_INVOKABLE void leave();
 

@@ -13,7 +13,7 @@ namespace snoopwick {
 // Sorting: the pictures still to sort (each keeping its number from 1), the baskets and the first
 // hint's line. A basket's row has emoji, label, contents, tileState, tappable and spokenLabel;
 // baskets are told apart by their place from 1.
-class SortingViewModel : public PuzzleViewModel {
+class SortingViewModel : public snoopwick::PuzzleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")

@@ -9,7 +9,7 @@
 namespace snoopwick {
 
 // The word scramble: the answer's slots, the scrambled letters and the undo button.
-class WordViewModel : public PuzzleViewModel {
+class WordViewModel : public snoopwick::PuzzleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")

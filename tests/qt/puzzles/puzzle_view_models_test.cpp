@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
+#include "puzzles/build_puzzle_view.h"
+#include "puzzles/counting_view_model.h"
+#include "puzzles/logic_view_model.h"
+#include "puzzles/matching_view_model.h"
 #include "puzzles/sorting_view_model.h"
 #include "puzzles/word_view_model.h"
 #include "support/qt_wait.h"
@@ -95,6 +102,87 @@ TEST(PuzzleViewModels, AWrongWordClearsAfterAMomentAndItsTimerDiesWithTheView) {
     const int before = changes;
     dropped.reset();
     EXPECT_FALSE(testing::waitUntil([&] { return changes > before; }, 1200ms));
+}
+
+// Each kind's view model, as the screen builds it, with a wrong move and the moves that solve it,
+// all by the numbers that the QML hands over (tiles, suspects and baskets from 1).
+struct KindPlay {
+    PuzzleKind kind;
+    std::function<void(PuzzleViewModel&, const PuzzleData&)> wrongMove;
+    std::function<void(PuzzleViewModel&, const PuzzleData&)> solve;
+};
+
+template <typename Model, typename Record>
+std::function<void(PuzzleViewModel&, const PuzzleData&)> on(void (*play)(Model&, const Record&)) {
+    return [play](PuzzleViewModel& view, const PuzzleData& data) {
+        Model* model = qobject_cast<Model*>(&view);
+        ASSERT_NE(model, nullptr);
+        play(*model, std::get<Record>(data.record));
+    };
+}
+
+int positionOf(const std::vector<int>& values, int value) {
+    return static_cast<int>(std::ranges::find(values, value) - values.begin());
+}
+
+int basketOf(const SortingPuzzle& p, const PuzzleItem& item) {
+    return static_cast<int>(std::ranges::find(p.groups, item.group) - p.groups.begin()) + 1;
+}
+
+const KindPlay kKindPlays[] = {
+    {PuzzleKind::logic,
+     on(+[](LogicViewModel& m, const LogicPuzzle& p) { m.tapSuspect(p.culprit == 0 ? 2 : 1); }),
+     on(+[](LogicViewModel& m, const LogicPuzzle& p) { m.tapSuspect(p.culprit + 1); })},
+    {PuzzleKind::matching,
+     on(+[](MatchingViewModel& m, const MatchingPuzzle& p) {
+         m.tapOption(p.rounds[0].answer == 0 ? 2 : 1);
+     }),
+     on(+[](MatchingViewModel& m, const MatchingPuzzle& p) {
+         for (const MatchingRound& round : p.rounds) m.tapOption(round.answer + 1);
+     })},
+    {PuzzleKind::sorting,
+     on(+[](SortingViewModel& m, const SortingPuzzle& p) {
+         m.dropPicture(1, basketOf(p, p.items[0]) == 1 ? 2 : 1);
+     }),
+     on(+[](SortingViewModel& m, const SortingPuzzle& p) {
+         // The sorted pictures leave the rows; the others keep their numbers.
+         for (std::size_t i = 0; i < p.items.size(); ++i) {
+             m.choosePicture(static_cast<int>(i) + 1);
+             m.tapBasket(basketOf(p, p.items[i]));
+         }
+     })},
+    {PuzzleKind::counting,
+     on(+[](CountingViewModel& m, const CountingPuzzle& p) {
+         m.chooseAnswer(positionOf(p.options, p.answer) == 0 ? 2 : 1);
+     }),
+     on(+[](CountingViewModel& m, const CountingPuzzle& p) {
+         m.chooseAnswer(positionOf(p.options, p.answer) + 1);
+     })},
+};
+
+TEST(PuzzleViewModels, EachKindIsBuiltIntoItsViewAndPlaysByTheNumbersOfItsTiles) {
+    for (const KindPlay& kind : kKindPlays) {
+        for (const int difficulty : {1, 5}) {
+            SCOPED_TRACE(::testing::Message() << nameOf(kind.kind) << " at " << difficulty);
+            const PuzzleData data = PuzzleData::generate(kind.kind, difficulty, 11, "");
+            QObject owner;
+            PuzzleViewModel* view = buildPuzzleView(data, &owner);
+            ASSERT_NE(view, nullptr);
+            EXPECT_FALSE(viewSourceOf(kind.kind).isEmpty());
+            QSignalSpy moved(view, &PuzzleViewModel::moved);
+
+            kind.wrongMove(*view, data);
+            ASSERT_EQ(moved.count(), 1);
+            EXPECT_FALSE(moved.takeFirst().at(0).value<PlayStep>().feedback->correct);
+
+            kind.solve(*view, data);
+            ASSERT_FALSE(moved.isEmpty());
+            const auto steps = std::ranges::count_if(
+                moved, [](const QList<QVariant>& args) { return args.at(0).value<PlayStep>().solved; });
+            EXPECT_EQ(steps, 1);
+            EXPECT_TRUE(moved.last().at(0).value<PlayStep>().solved);
+        }
+    }
 }
 
 }  // namespace
