@@ -48,7 +48,7 @@ AppNavigation {
     height: 800
     initialItem: Item {}
     property Component puzzle: Component { PuzzleScreen {} }
-    property Component empty: Component { Rectangle { color: Theme.pageBackground } }
+    property Component emptyPage: Component { Rectangle { color: Theme.pageBackground } }
 }
 )";
 
@@ -171,13 +171,13 @@ int main(int argc, char** argv) {
         stage.openPuzzle(kind, 1);
         stage.close();
     }
-    stage.open("empty", {});
+    stage.open("emptyPage", {});
     stage.close();
 
     std::vector<double> empty;
     std::vector<std::vector<double>> puzzles(std::size(kKinds));
     for (int run = 0; run < runs; ++run) {
-        empty.push_back(stage.open("empty", {}));
+        empty.push_back(stage.open("emptyPage", {}));
         stage.close();
         for (std::size_t k = 0; k < std::size(kKinds); ++k) {
             puzzles[k].push_back(stage.openPuzzle(kKinds[k], 100 + static_cast<std::uint64_t>(run)));
