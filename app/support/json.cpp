@@ -8,13 +8,13 @@ Json decodeJson(std::string_view text, std::string_view what) {
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error&) {
-        throw JsonDecodeError(std::string(what) + " is not valid JSON");
+        throw JsonDecodeError::notJson(what);
     }
 }
 
 Json decodeJsonObject(std::string_view text, std::string_view what) {
     Json value = decodeJson(text, what);
-    if (!value.is_object()) throw JsonDecodeError(std::string(what) + " must hold a JSON object");
+    if (!value.is_object()) throw JsonDecodeError::notAnObject(what);
     return value;
 }
 

@@ -243,9 +243,11 @@ std::vector<MysteryCase> PackValidator::_parseCases(const SharedPackFiles& files
     std::set<std::string> caseIds;
     for (std::size_t i = 0; i < caseFiles.size(); ++i) {
         const std::string& name = caseFiles[i];
-        const Json json = _decodeJson(findFile(index, name)->bytes, name);
         try {
-            cases.push_back(MysteryCase::fromJson(json, manifest.packId, static_cast<int>(i + 1)));
+            cases.push_back(MysteryCase::fromText(findFile(index, name)->bytes, name,
+                                                  manifest.packId, static_cast<int>(i + 1)));
+        } catch (const JsonDecodeError&) {
+            reject(PackRejection::invalidJson, name);
         } catch (const ContentFormatException& error) {
             reject(PackRejection::invalidJson, name + ": " + error.message());
         }
