@@ -29,7 +29,7 @@ T.Button {
         border.width: Theme.outlinedButtonOutline
         border.color: Theme.navy
         FocusRing {
-            target: control
+            shown: control.visualFocus
             controlRadius: Theme.buttonRadius
         }
     }
