@@ -15,4 +15,11 @@ QtObject {
     readonly property string favourite: "\ue87d"
     readonly property string favouriteBorder: "\ue87e"
     readonly property string arrowBack: "\ue5c4"
+    readonly property string lightbulb: "\ue0f0"
+    readonly property string touchApp: "\ue913"
+    readonly property string checkCircle: "\ue86c"
+    readonly property string cancel: "\ue5c9"
+    readonly property string close: "\ue5cd"
+    readonly property string backspace: "\ue14a"
+    readonly property string inventory: "\ue1a1"
 }
