@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "domain/models/case_text.h"
 #include "support/paths.h"
 #include "support/text.h"
 
@@ -90,7 +91,7 @@ CasePack ContentRepository::loadBundled() const {
     pack.root = root;
     for (int number = 1; number <= pack.manifest.caseCount; ++number) {
         const std::string name = caseFileName(number);
-        pack.cases.push_back(MysteryCase::fromText(assets_.load(root + "/" + name), name,
+        pack.cases.push_back(caseFromText(assets_.load(root + "/" + name), name,
                                                    pack.manifest.packId, number));
     }
     auto side = readSideFiles(readObject("assets.json"), readObject("audio_map.json"));
@@ -118,7 +119,7 @@ CasePack ContentRepository::loadInstalledOrThrow(const InstalledPackRecord& reco
     pack.root = paths::toUtf8(folder);
     for (int number = 1; number <= pack.manifest.caseCount; ++number) {
         const std::string name = caseFileName(number);
-        pack.cases.push_back(MysteryCase::fromText(
+        pack.cases.push_back(caseFromText(
             files_.readFile(paths::joinRelative(folder, name)), name, pack.manifest.packId, number));
     }
     auto side = readSideFiles(readOptional("assets.json"), readOptional("audio_map.json"));

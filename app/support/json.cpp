@@ -8,13 +8,13 @@ Json decodeJson(std::string_view text, std::string_view what) {
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error&) {
-        throw JsonDecodeError::notJson(what);
+        throw JsonDecodeError(std::string(what) + " is not valid JSON");
     }
 }
 
 Json decodeJsonObject(std::string_view text, std::string_view what) {
     Json value = decodeJson(text, what);
-    if (!value.is_object()) throw JsonDecodeError::notAnObject(what);
+    if (!value.is_object()) throw JsonDecodeError(std::string(what) + " must hold a JSON object");
     return value;
 }
 

@@ -16,13 +16,6 @@ using Json = nlohmann::ordered_json;
 class JsonDecodeError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-
-    static JsonDecodeError notJson(std::string_view what) {
-        return JsonDecodeError(std::string(what) + " is not valid JSON");
-    }
-    static JsonDecodeError notAnObject(std::string_view what) {
-        return JsonDecodeError(std::string(what) + " must hold a JSON object");
-    }
 };
 
 // Decodes `text` strictly (invalid UTF-8 included); throws JsonDecodeError naming `what`.

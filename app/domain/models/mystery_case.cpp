@@ -1,5 +1,7 @@
 #include "domain/models/mystery_case.h"
 
+#include "domain/models/case_text.h"
+
 #include <algorithm>
 
 #include "domain/models/content_format_exception.h"
@@ -218,17 +220,18 @@ MysteryCase MysteryCase::fromJson(const Json& json, const std::string& packId, i
     return caseFrom(valueOf(json, 0), packId, number);
 }
 
-MysteryCase MysteryCase::fromText(std::string_view text, std::string_view what,
-                                  const std::string& packId, int number) {
+MysteryCase caseFromText(std::string_view text, std::string_view what, const std::string& packId,
+                         int number) {
     CaseValue file;
     try {
         JsonReader reader(text);
         file = readValue(reader, 0);
         reader.finish();
     } catch (const JsonSyntaxError&) {
-        throw JsonDecodeError::notJson(what);
+        throw JsonDecodeError(std::string(what) + " is not valid JSON");  // as decodeJson says it
     }
-    if (file.kind != CaseValue::Kind::object) throw JsonDecodeError::notAnObject(what);
+    if (file.kind != CaseValue::Kind::object)
+        throw JsonDecodeError(std::string(what) + " must hold a JSON object");
     return caseFrom(file, packId, number);
 }
 

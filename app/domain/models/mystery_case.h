@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "domain/models/challenge_level.h"
@@ -40,11 +39,6 @@ struct MysteryCase {
 
     // Parses a decoded case file; throws ContentFormatException with the first broken rule.
     static MysteryCase fromJson(const Json& json, const std::string& packId, int number);
-    // Reads a case file's text straight into a case, with no JSON document in between: loading a
-    // library reads a thousand of them. Throws JsonDecodeError naming `what` for text that is not
-    // a JSON object, then as fromJson.
-    static MysteryCase fromText(std::string_view text, std::string_view what,
-                                const std::string& packId, int number);
 
     bool operator==(const MysteryCase&) const = default;
 };

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "domain/models/content_format_exception.h"
+#include "domain/models/case_text.h"
 #include "domain/models/mystery_case.h"
 #include "support/case_json.h"
 
@@ -36,7 +37,7 @@ Outcome throughDocument(std::string_view text) {
 }
 
 Outcome straightFromText(std::string_view text) {
-    return outcomeOf([&] { return MysteryCase::fromText(text, "case_001.json", "pack", 1); });
+    return outcomeOf([&] { return caseFromText(text, "case_001.json", "pack", 1); });
 }
 
 const std::string kValid = testing::validCaseJson().dump(2);

@@ -2,6 +2,7 @@
 
 
 #include "domain/models/content_format_exception.h"
+#include "domain/models/case_text.h"
 #include "domain/models/mystery_case.h"
 #include "support/case_json.h"
 #include "support/content_refusal.h"
@@ -18,7 +19,7 @@ std::string refusal(const Json& json) {
 
 // Read from its text, a case file is refused with the same message as from its document.
 std::string refusalOfText(const Json& json) {
-    return testing::refusalOf([&] { MysteryCase::fromText(json.dump(), "case", "quillmoor", 1); });
+    return testing::refusalOf([&] { caseFromText(json.dump(), "case", "quillmoor", 1); });
 }
 
 class CaseRule : public ::testing::TestWithParam<Breakage> {};
