@@ -8,7 +8,8 @@
 #
 #   case_play.sh <snoopwick program> <screenshot folder>
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/keyboard_play.sh"
+source "$(dirname "$0")/puzzle_play.sh"
+source "$(dirname "$0")/puzzle_solvers.sh"
 rm -f "$shots"/case-*.png
 
 pack=$(dirname "$0")/../../assets/content/quillmoor

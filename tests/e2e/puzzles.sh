@@ -8,36 +8,9 @@
 #
 #   puzzles.sh <snoopwick program> <screenshot folder>
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/keyboard_play.sh"
-rm -f "$shots"/puzzle-*.png
-seed=7
-
-# Plays one puzzle from start to collected clue: `play <kind> <type text> <difficulty> [hints]`.
-play() {
-    local kind=$1 type=$2 difficulty=$3 hints=${4:-0} i
-    echo "== $kind at difficulty $difficulty"
-    local hint_captions=("Hint: First hint. Look for the glowing help on the puzzle."
-                         "Bigger hint! Second hint.")
-    start_game --preview-puzzle "$type" --difficulty "$difficulty" --seed "$seed"
-    xdotool windowfocus "$window" 2>/dev/null || true
-    wait_for_keyboard
-    wait_for puzzle-hint
-    [ "$(snapshot '.puzzle.kind')" = "$kind" ] || fail "$type did not deal a $kind puzzle"
-    [ "$(snapshot '.puzzle.difficulty')" = "$difficulty" ] || fail "not dealt at $difficulty"
-    for i in $(seq 1 "$hints"); do
-        press puzzle-hint
-        wait_for_text puzzle-caption "${hint_captions[$((i - 1))]}"
-    done
-    wait_settled puzzle-hint
-    screenshot "puzzle-$kind-d$difficulty.png"
-    "solve_$kind"
-    wait_for puzzle-collect
-    wait_for_text puzzle-caption "Puzzle solved! You earned a clue."
-    press puzzle-collect
-    expect_exit 0
-    grep -qx "hintsUsed=$hints" "$home/game.log" ||
-        fail "the preview of $type did not print hintsUsed=$hints: $(cat "$home/game.log")"
-}
+source "$(dirname "$0")/puzzle_play.sh"
+source "$(dirname "$0")/puzzle_solvers.sh"
+rm -f "$shots"/puzzle-{word,logic,matching,sorting,counting}-*.png
 
 for difficulty in 1 5; do
     play word "Word_Scramble" "$difficulty"
