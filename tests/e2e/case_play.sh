@@ -56,7 +56,10 @@ wait_settled step-2-button
 screenshot case-investigation-800.png
 resize_window 1280 800
 
-# The puzzles, one after the other.
+# The puzzles, one after the other; back on the investigation, the step is done.
+step_done() {
+    [[ "$(item_field "step-$1" text)" == *", done" ]]
+}
 for step in $(seq 2 $((puzzles + 1))); do
     press "step-$step-button"
     wait_for puzzle-hint
@@ -64,7 +67,7 @@ for step in $(seq 2 $((puzzles + 1))); do
     [ "$step" != 2 ] || { wait_settled puzzle-hint; screenshot "case-puzzle-$kind.png"; }
     "solve_$kind"
     press puzzle-collect
-    wait_for_text "step-$step" "$(item_field "step-$step" text | sed 's/, ready$/, done/')"
+    poll step_done "$step" || fail "step $step is not done: $(item_field "step-$step" text)"
 done
 wait_for_text notebook-clues "Clues found ($clues of $clues)"
 
@@ -85,7 +88,13 @@ wait_for_text reveal-stars "3 of 3 stars"
 wait_for reveal-badge
 wait_for_text reveal-badge "Every Mysteries of Quillmoor case solved!
 You earned the Quillmoor Detective!"
-focus_on reveal-back
+# The answers took the keyboard focus with them as they went: Tab on until the way back has it.
+for _ in $(seq 1 8); do
+    field_is reveal-back focused true && break
+    xdotool key Tab
+    wait_seconds=2 poll field_is reveal-back focused true || true
+done
+field_is reveal-back focused true || fail "reveal-back never got the keyboard focus"
 wait_for_pictures
 wait_settled reveal-back
 screenshot case-reveal.png
