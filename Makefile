@@ -16,7 +16,9 @@ build: configure
 test: build
 	@ctest --preset $(PRESET) -j $(JOBS)
 
-run: build
+# Only what the game needs: the program, its application module, plug-ins and data/.
+run: configure
+	@cmake --build --preset $(PRESET) --target snoopwick -j $(JOBS)
 	@scripts/run-game build
 
 bench: build

@@ -1,5 +1,6 @@
 #include "engine/automation_snapshot.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,25 +13,48 @@ namespace snoopwick::engine {
 
 namespace {
 
-void collect(QQuickItem* item, QJsonArray& out) {
-    if (!item->isVisible()) return;
-    if (!item->objectName().isEmpty()) {
-        const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        QJsonObject entry{{QStringLiteral("key"), item->objectName()},
-                          {QStringLiteral("x"), place.x()},
-                          {QStringLiteral("y"), place.y()},
-                          {QStringLiteral("width"), place.width()},
-                          {QStringLiteral("height"), place.height()},
-                          {QStringLiteral("enabled"), item->isEnabled()}};
-        const QVariant text = item->property("text");
-        if (text.typeId() == QMetaType::QString)
-            entry.insert(QStringLiteral("text"), text.toString());
-        const QVariant columns = item->property("columns");
-        if (columns.typeId() == QMetaType::Int)
-            entry.insert(QStringLiteral("columns"), columns.toInt());
-        out.append(entry);
+// QQuickImageBase::Status::Loading; the class itself is not public.
+constexpr int kImageLoading = 2;
+
+struct Snapshot {
+    QJsonArray items;
+    bool busy = false;
+    int picturesLoading = 0;
+};
+
+QJsonObject describe(QQuickItem* item) {
+    const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    QJsonObject entry{{QStringLiteral("key"), item->objectName()},
+                      {QStringLiteral("x"), place.x()},
+                      {QStringLiteral("y"), place.y()},
+                      {QStringLiteral("width"), place.width()},
+                      {QStringLiteral("height"), place.height()},
+                      {QStringLiteral("enabled"), item->isEnabled()},
+                      {QStringLiteral("focused"), item->hasActiveFocus()}};
+    const QVariant text = item->property("text");
+    if (text.typeId() == QMetaType::QString) entry.insert(QStringLiteral("text"), text.toString());
+    const QVariant columns = item->property("columns");
+    if (columns.typeId() == QMetaType::Int)
+        entry.insert(QStringLiteral("columns"), columns.toInt());
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item)) {
+        const QAccessible::State state = accessible->state();
+        if (state.checkable) entry.insert(QStringLiteral("checked"), bool(state.checked));
     }
-    for (QQuickItem* child : item->childItems()) collect(child, out);
+    return entry;
+}
+
+// Hidden items count for pictures only: a picture often loads out of sight before it is shown.
+void collect(QQuickItem* item, bool shown, Snapshot& out) {
+    shown = shown && item->isVisible();
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == kImageLoading)
+        ++out.picturesLoading;
+    if (shown) {
+        // A page stack reports itself busy while a page slides in or out.
+        const QVariant busy = item->property("busy");
+        if (busy.typeId() == QMetaType::Bool && busy.toBool()) out.busy = true;
+        if (!item->objectName().isEmpty()) out.items.append(describe(item));
+    }
+    for (QQuickItem* child : item->childItems()) collect(child, shown, out);
 }
 
 }  // namespace
@@ -43,12 +67,16 @@ AutomationSnapshot::AutomationSnapshot(QQuickWindow& window, QString path)
 }
 
 void AutomationSnapshot::write() {
-    QJsonArray items;
-    collect(window_.contentItem(), items);
+    Snapshot snapshot;
+    collect(window_.contentItem(), true, snapshot);
     // Whole files only: a reader never sees half a list.
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(QJsonDocument(QJsonObject{{QStringLiteral("items"), items}})
+    file.write(QJsonDocument(QJsonObject{{QStringLiteral("serial"), ++serial_},
+                                         {QStringLiteral("busy"), snapshot.busy},
+                                         {QStringLiteral("picturesLoading"),
+                                          snapshot.picturesLoading},
+                                         {QStringLiteral("items"), snapshot.items}})
                    .toJson(QJsonDocument::Compact));
     file.commit();
 }

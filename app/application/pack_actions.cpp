@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "application/providers.h"
+#include "data/library_controller.h"
 #include "data/packs/pack_install_exception.h"
 #include "data/packs/pack_installer.h"
 #include "data/packs/pack_validation_exception.h"
@@ -18,12 +18,12 @@ std::string rejectionLogLine(const PackValidationException& rejection) {
 
 }  // namespace
 
-PackActions::PackActions(Providers& registry, TaskRunner& tasks, PackValidator validator)
-    : registry_(registry), tasks_(tasks), validator_(std::move(validator)) {}
+PackActions::PackActions(PackInstaller* installer, LibraryController& library, TaskRunner& tasks,
+                         PackValidator validator)
+    : installer_(installer), library_(library), tasks_(tasks), validator_(std::move(validator)) {}
 
 void PackActions::importArchive(std::string archive, Done done) {
-    PackInstaller* installer = registry_.packInstaller();
-    if (!installer) {
+    if (!installer_) {
         done({{},
               std::make_exception_ptr(
                   PackInstallException("Packs are not supported on this device."))});
@@ -31,7 +31,7 @@ void PackActions::importArchive(std::string archive, Done done) {
     }
     auto result = std::make_shared<Result>();
     tasks_.runInBackground(
-        [result, installer, validator = validator_, archive = std::move(archive)] {
+        [result, installer = installer_, validator = validator_, archive = std::move(archive)] {
             try {
                 ValidatedPack pack;
                 try {
@@ -57,14 +57,14 @@ void PackActions::importArchive(std::string archive, Done done) {
                 done(*result);
                 return;
             }
-            registry_.library().reload([result, done] { done(*result); });
+            library_.reload([result, done] { done(*result); });
         });
 }
 
 void PackActions::remove(const std::string& packId, Done done) {
     auto result = std::make_shared<Result>();
     tasks_.runInBackground(
-        [result, installer = registry_.packInstaller(), packId] {
+        [result, installer = installer_, packId] {
             try {
                 if (installer) installer->remove(packId);
             } catch (...) {
@@ -72,7 +72,7 @@ void PackActions::remove(const std::string& packId, Done done) {
             }
         },
         [this, result, done = std::move(done)] {
-            registry_.library().reload([result, done] { done(*result); });
+            library_.reload([result, done] { done(*result); });
         });
 }
 

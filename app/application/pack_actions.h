@@ -9,7 +9,8 @@
 
 namespace snoopwick {
 
-class Providers;
+class LibraryController;
+class PackInstaller;
 
 // What the packs screen's buttons do: check and install an archive, remove a pack, and reload
 // the library afterwards. The slow work runs off the UI thread; `done` runs on it.
@@ -23,7 +24,8 @@ public:
     };
     using Done = std::function<void(const Result&)>;
 
-    PackActions(Providers& registry, TaskRunner& tasks,
+    // Without an installer (no packs folder) imports are refused and removals only reload.
+    PackActions(PackInstaller* installer, LibraryController& library, TaskRunner& tasks,
                 PackValidator validator = PackValidator::forThisBuild());
 
     // Validates, installs and reloads the library; answers "{title} installed — {count} cases."
@@ -33,7 +35,8 @@ public:
     void remove(const std::string& packId, Done done);
 
 private:
-    Providers& registry_;
+    PackInstaller* installer_;
+    LibraryController& library_;
     TaskRunner& tasks_;
     PackValidator validator_;
 };

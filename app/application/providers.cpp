@@ -74,7 +74,8 @@ PackInstaller* Providers::packInstaller() {
 }
 
 PackActions& Providers::packActions() {
-    if (!packActions_) packActions_ = std::make_unique<PackActions>(*this, *platform_.tasks);
+    if (!packActions_)
+        packActions_ = std::make_unique<PackActions>(packInstaller(), library(), *platform_.tasks);
     return *packActions_;
 }
 

@@ -26,7 +26,7 @@ for size in 1280x800:3 700x800:2 480x800:1; do
     width=${size%%x*}; rest=${size#*x}; height=${rest%%:*}; columns=${size##*:}
     resize_window "$width" "$height"
     wait_for_text pack-grid-quillmoor "$columns" columns
-    sleep 0.5  # the pictures of the new size
+    wait_for_pictures
     screenshot "board-$columns-columns.png"
 done
 resize_window 1280 800
@@ -45,8 +45,10 @@ wait_for_text $heart "Remove from favourites"
 # Six stars: the top hat is there to wear, the party hat not yet.
 click_item board-collection
 wait_for kit-chip-hat_top
+wait_for_text kit-chip-hat_top false checked
 click_item kit-chip-hat_top
-sleep 0.3
+wait_for_text kit-chip-hat_top true checked
+wait_for_pictures
 screenshot board-collection.png
 click_item top-bar-back
 wait_for_text board-worn "🎩🔍"

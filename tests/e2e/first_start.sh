@@ -7,24 +7,15 @@
 source "$(dirname "$0")/lib.sh"
 rm -f "$shots"/first-start-*.png
 
-navy=1B2A6B
-page=FFF8E7
-
-# Waits until the window shows the welcome screen (navy all over) or the case board (the page
-# background below a navy top bar), then saves a screenshot of it.
+# Waits until the window shows the welcome screen or the case board (by the keys of their
+# items), then saves a screenshot of it.
 expect_screen() {
-    local screen=$1 shot=$2 left top
-    for _ in $(seq 1 100); do
-        screenshot "$shot"
-        left=$(pixel_at "$shots/$shot" 20 400)
-        top=$(pixel_at "$shots/$shot" 20 20)
-        case $screen in
-            welcome) [ "$left" = $navy ] && [ "$top" = $navy ] && return 0 ;;
-            board) [ "$left" = $page ] && [ "$top" = $navy ] && return 0 ;;
-        esac
-        sleep 0.1
-    done
-    fail "expected the $screen screen; the window shows $left at the side, $top at the top"
+    case $1 in
+        welcome) wait_for nickname; wait_for board-title gone ;;
+        board) wait_for board-title; wait_for nickname gone ;;
+    esac
+    wait_for_pictures
+    screenshot "$2"
 }
 
 start_game
@@ -34,10 +25,11 @@ expect_screen welcome first-start-1-welcome.png
 
 click_item nickname
 wait_for_keyboard
-sleep 0.3
+wait_for_focus nickname
 xdotool type --delay 40 "sam lee"
+wait_for_text nickname "Sam Lee"  # capitals as the child types
 xdotool key Tab
-sleep 0.3
+wait_for_focus welcome-start
 screenshot first-start-2-nickname-typed-button-focused.png
 xdotool key space
 expect_screen board first-start-3-board.png

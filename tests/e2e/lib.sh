@@ -1,6 +1,9 @@
 # What the end-to-end tests share: an Xvfb of their own, a fresh home folder, starting and
 # stopping the game, and reading the game's automation snapshot (the visible items with an
-# automation key, their place and their text) to find what to click and what is shown.
+# automation key, their place, text and state) to find what to click and what is shown.
+#
+# Every wait is for a condition seen in the snapshot or on the X server, up to a deadline that
+# is generous enough for a sanitizer build (SNOOPWICK_E2E_WAIT_SECONDS, 30 by default).
 #
 # A test sources this with the game program and the screenshot folder as $1 and $2.
 set -euo pipefail
@@ -23,6 +26,7 @@ export HOME=$home
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 export SNOOPWICK_AUTOMATION_SNAPSHOT=$home/snapshot.json
 settings="$home/.config/Brambleworks/Snoopwick.conf"
+wait_seconds=${SNOOPWICK_E2E_WAIT_SECONDS:-30}
 mkdir -p "$shots"
 
 fail() {
@@ -31,18 +35,35 @@ fail() {
     exit 1
 }
 
+# Runs the command every tenth of a second until it succeeds; false once the wait time has
+# passed or the game has ended.
+poll() {
+    local deadline=$((SECONDS + wait_seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        [ -z "$game" ] || kill -0 "$game" 2>/dev/null || fail "the game ended unexpectedly"
+        sleep 0.1
+    done
+}
+
+# The snapshot, read through jq with the given filter and arguments; empty before the first one.
+snapshot() {
+    [ -f "$SNOOPWICK_AUTOMATION_SNAPSHOT" ] || return 0
+    jq -r "$@" "$SNOOPWICK_AUTOMATION_SNAPSHOT" 2>/dev/null || true
+}
+
+game_window() {
+    window=$(xdotool search --onlyvisible --name '^Snoopwick$' 2>/dev/null | head -1 || true)
+    [ -n "$window" ]
+}
+
 start_game() {
     rm -f "$SNOOPWICK_AUTOMATION_SNAPSHOT"
     "$program" >"$home/game.log" 2>&1 &
     game=$!
     window=""
-    for _ in $(seq 1 300); do
-        window=$(xdotool search --onlyvisible --name '^Snoopwick$' 2>/dev/null | head -1 || true)
-        [ -n "$window" ] && return 0
-        kill -0 "$game" 2>/dev/null || fail "the game ended before its window appeared"
-        sleep 0.1
-    done
-    fail "no window appeared"
+    poll game_window || fail "no window appeared"
+    poll test -f "$SNOOPWICK_AUTOMATION_SNAPSHOT" || fail "the game wrote no automation snapshot"
 }
 
 stop_game() {
@@ -51,61 +72,77 @@ stop_game() {
     game=""
 }
 
-# The colour of one pixel of a screenshot, as RRGGBB.
-pixel_at() {
-    convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
-}
-
-# One field (x, y, width, height, enabled, text, columns) of the shown item with this key;
-# empty when no such item is shown.
+# One field (x, y, width, height, enabled, focused, checked, text, columns) of the shown item with
+# this key; empty when no such item is shown.
 item_field() {
-    [ -f "$SNOOPWICK_AUTOMATION_SNAPSHOT" ] || return 0
-    jq -r --arg key "$1" --arg field "$2" \
-        'first(.items[] | select(.key == $key) | select(has($field)) | .[$field])' \
-        "$SNOOPWICK_AUTOMATION_SNAPSHOT" 2>/dev/null || true
+    snapshot --arg key "$1" --arg field "$2" \
+        'first(.items[] | select(.key == $key) | select(has($field)) | .[$field])'
 }
 
 shown() {
     [ -n "$(item_field "$1" key)" ]
 }
 
+hidden() {
+    ! shown "$1"
+}
+
 # How many shown items have a key that starts with this text.
 count_shown() {
-    jq --arg prefix "$1" '[.items[] | select(.key | startswith($prefix))] | length' \
-        "$SNOOPWICK_AUTOMATION_SNAPSHOT"
+    snapshot --arg prefix "$1" '[.items[] | select(.key | startswith($prefix))] | length'
 }
 
 # Waits until the item with this key is shown (or, with "gone", is no longer shown).
 wait_for() {
-    local key=$1 state=${2:-shown}
-    for _ in $(seq 1 150); do
-        if [ "$state" = gone ]; then shown "$key" || return 0; else shown "$key" && return 0; fi
-        sleep 0.1
-    done
-    fail "$key is not $state"
+    if [ "${2:-shown}" = gone ]; then
+        poll hidden "$1" || fail "$1 is still shown"
+    else
+        poll shown "$1" || fail "$1 is not shown"
+    fi
+}
+
+field_is() {
+    [ "$(item_field "$1" "$2")" = "$3" ]
 }
 
 # Waits until a field of the item (text unless named) is exactly the expected value.
 wait_for_text() {
     local key=$1 expected=$2 field=${3:-text}
-    for _ in $(seq 1 150); do
-        [ "$(item_field "$key" "$field")" = "$expected" ] && return 0
-        sleep 0.1
-    done
-    fail "$key shows $field \"$(item_field "$key" "$field")\", not \"$expected\""
+    poll field_is "$key" "$field" "$expected" ||
+        fail "$key shows $field \"$(item_field "$key" "$field")\", not \"$expected\""
 }
 
-# Waits until the item stands still (a page that slides in has arrived).
+# True when a snapshot newer than the last one looked at shows no page moving and the item in the
+# same place as that last one did.
+last_serial=""
+last_place=""
+stands_still() {
+    local serial place
+    serial=$(snapshot .serial)
+    [ -n "$serial" ] && [ "$serial" != "$last_serial" ] || return 1
+    last_serial=$serial
+    place=$(snapshot --arg key "$1" \
+        'if .busy then "moving" else first(.items[] | select(.key == $key) | "\(.x),\(.y),\(.width),\(.height)") end')
+    [ -n "$place" ] && [ "$place" != moving ] && [ "$place" = "$last_place" ] && return 0
+    last_place=$place
+    return 1
+}
+
+# Waits until the item stands still in two snapshots in a row while no page moves (a page that
+# slides in has arrived, a list has stopped scrolling).
 wait_settled() {
-    local before after
-    before=$(item_field "$1" x),$(item_field "$1" y)
-    for _ in $(seq 1 50); do
-        sleep 0.2
-        after=$(item_field "$1" x),$(item_field "$1" y)
-        [ "$after" = "$before" ] && return 0
-        before=$after
-    done
-    fail "$1 never stood still"
+    last_serial=""
+    last_place=""
+    poll stands_still "$1" || fail "$1 never stood still"
+}
+
+no_picture_loading() {
+    [ "$(snapshot .picturesLoading)" = 0 ]
+}
+
+# Waits until every picture has been decoded at the size that the window asks for.
+wait_for_pictures() {
+    poll no_picture_loading || fail "pictures are still loading"
 }
 
 # Clicks the middle of the shown item with this key, once it stands still.
@@ -113,21 +150,25 @@ click_item() {
     wait_for "$1"
     wait_settled "$1"
     local centre
-    centre=$(jq -r --arg key "$1" \
-        'first(.items[] | select(.key == $key)) | "\(.x + .width / 2 | floor) \(.y + .height / 2 | floor)"' \
-        "$SNOOPWICK_AUTOMATION_SNAPSHOT")
+    centre=$(snapshot --arg key "$1" \
+        'first(.items[] | select(.key == $key)) | "\(.x + .width / 2 | floor) \(.y + .height / 2 | floor)"')
     # shellcheck disable=SC2086
     xdotool mousemove --window "$window" $centre click 1
+}
+
+has_keyboard() {
+    [ "$(xdotool getwindowfocus)" = "$window" ]
 }
 
 # No window manager runs here to give the window the keyboard: after a click into it, wait
 # until it has the keyboard.
 wait_for_keyboard() {
-    for _ in $(seq 1 50); do
-        [ "$(xdotool getwindowfocus)" = "$window" ] && return 0
-        sleep 0.1
-    done
-    fail "the window never got the keyboard"
+    poll has_keyboard || fail "the window never got the keyboard"
+}
+
+# Waits until the item with this key has the keyboard focus inside the window.
+wait_for_focus() {
+    wait_for_text "$1" true focused
 }
 
 resize_window() {

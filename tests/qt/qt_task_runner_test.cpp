@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QThread>
 #include <atomic>
 #include <vector>
@@ -38,7 +39,9 @@ TEST(QtTaskRunner, DropsCompletionsWhenDestroyed) {
         QtTaskRunner runner;
         runner.runInBackground([] { QThread::msleep(20); }, [&] { done = true; });
     }
-    testing::waitUntil([] { return false; }, std::chrono::milliseconds(50));
+    // The destructor waited for the work, so its completion was posted, if ever, by now.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(done);
 }
 

@@ -31,6 +31,9 @@ public:
     void click(QQuickItem* item);
     // Types `text` and then presses `key` (none: no key) into the window's focused item.
     void type(const QString& text, Qt::Key key = Qt::Key_unknown);
+    // Waits until no picture in the window is loading, then draws a frame, where late warnings
+    // show up; false when pictures still load after ten seconds.
+    bool settle();
     // The accessible names in the window's accessibility tree, and whether `item` is in it.
     QStringList accessibleNames();
     bool isAccessible(QQuickItem* item);

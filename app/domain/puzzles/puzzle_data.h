@@ -32,8 +32,8 @@ struct PuzzleData {
     bool operator==(const PuzzleData&) const = default;
 
     // Deals the puzzle of `kind` that `seed` names, at `difficulty` clamped to 1..5.
-    // `lowerCaseType` is the puzzle's type text in lower case: a text speaking of a "number" makes
-    // a sequence puzzle use numbers only. The same arguments always give the same puzzle.
+    // `lowerCaseType` is the puzzle's type text lower-cased by text::lowerCase: a text speaking of a
+    // "number" makes a sequence puzzle use numbers only. The same arguments always give the same puzzle.
     static PuzzleData generate(PuzzleKind kind, int difficulty, std::uint64_t seed,
                                std::string_view lowerCaseType);
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "domain/puzzles/stable_hash.h"
-#include "support/text.h"
+#include "support/lower_case.h"
 
 namespace snoopwick {
 namespace {
@@ -75,7 +75,7 @@ std::string_view emojiOf(PuzzleKind kind) {
 }
 
 PuzzleKind puzzleKindFromType(std::string_view type) {
-    std::string normalised = text::asciiLower(type);
+    std::string normalised = text::lowerCase(type);
     std::ranges::replace(normalised, '_', ' ');
     for (const KeywordRow& row : keywordTable()) {
         const bool matches = std::ranges::any_of(row.keywords, [&](std::string_view keyword) {

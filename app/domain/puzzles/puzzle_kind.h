@@ -35,8 +35,9 @@ std::string_view titleOf(PuzzleKind kind);
 // The kind's emoji; sorting and logic end with the variation selector U+FE0F.
 std::string_view emojiOf(PuzzleKind kind);
 
-// The kind that a case's free puzzle type text asks for. Never fails: a text naming no keyword
-// falls back to a kind chosen by its stable hash.
+// The kind that a case's free puzzle type text asks for, looked up in the text lower-cased by the
+// full Unicode rules. Never fails: a text naming no keyword falls back to a kind chosen by the
+// stable hash of that lower-cased text.
 PuzzleKind puzzleKindFromType(std::string_view type);
 
 }  // namespace snoopwick

@@ -125,6 +125,7 @@ FocusScope {
                     }
 
                     KidButton {
+                        objectName: "welcome-start"
                         Layout.fillWidth: true
                         text: "Start detective training!"
                         iconGlyph: Icons.search

@@ -349,7 +349,7 @@ TEST_F(CollectionScreenTest, SavesAScreenshotForPeopleToLookAt) {
     // Tall enough to show the whole screen in one picture.
     harness.window().resize(1280, 1800);
     navigation->setHeight(1800);
-    testing::waitUntil([] { return false; }, std::chrono::milliseconds(100));
+    ASSERT_TRUE(harness.settle());
     const QString folder = QStringLiteral(SNOOPWICK_SCREENSHOTS_DIR);
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_TRUE(harness.window().grabWindow().save(folder + QStringLiteral("/collection.png")));

@@ -104,13 +104,14 @@ TEST(ParentGate, ALockedDialogIsRedrawnEverySecond) {
     for (int i = 0; i < AdultGateLimiter::maxMisses; ++i) run.miss(*gate, QStringLiteral("1"), 0);
     int redraws = 0;
     QObject::connect(gate.get(), &ParentGateViewModel::changed, [&] { ++redraws; });
-    EXPECT_TRUE(testing::waitUntil([&] { return redraws > 0; }, 1500ms));
+    EXPECT_TRUE(testing::waitUntil([&] { return redraws > 0; }));
 
     // Once closed, the countdown stops.
+    auto* countdown = gate->findChild<QTimer*>();
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_TRUE(countdown->isActive());
     gate->close();
-    redraws = 0;
-    testing::waitUntil([] { return false; }, 1200ms);
-    EXPECT_EQ(redraws, 0);
+    EXPECT_FALSE(countdown->isActive());
 }
 
 }  // namespace snoopwick

@@ -4,7 +4,6 @@
 #include <QRegularExpression>
 
 #include "support/qml_harness.h"
-#include "support/qt_wait.h"
 
 namespace snoopwick {
 
@@ -36,8 +35,7 @@ TEST(QmlFiles, EveryFileLoadsAndDrawsWithoutAWarning) {
                 .arg(type)
                 .toUtf8());
         EXPECT_NE(item, nullptr) << type.toStdString();
-        // Let pictures load and a frame draw, where late warnings show up.
-        testing::waitUntil([] { return false; }, std::chrono::milliseconds(50));
+        EXPECT_TRUE(harness.settle()) << type.toStdString();
         EXPECT_TRUE(harness.warnings().isEmpty())
             << type.toStdString() << ": " << harness.warnings().join('\n').toStdString();
     }

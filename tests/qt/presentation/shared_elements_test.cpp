@@ -127,7 +127,7 @@ TEST(AppScrollBehavior, VerticalListsShowTheirScrollbarAndHorizontalOnesNone) {
             if (item->inherits("QQuickScrollBar") && item->isVisible()) shown << item;
         return shown;
     };
-    testing::waitUntil([] { return false; }, std::chrono::milliseconds(30));
+    ASSERT_TRUE(testing::waitUntil([&] { return !bars("down").isEmpty(); }));
     const auto vertical = bars("down");
     ASSERT_EQ(vertical.size(), 1);
     EXPECT_EQ(vertical[0]->width(), 12);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQmlComponent>
+#include <algorithm>
 #include <functional>
 #include <QQuickStyle>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "platform/std/folder_asset_bundle.h"
 #include "platform/std/local_file_system.h"
 #include "platform/std/system_clock.h"
+#include "support/qt_wait.h"
 #include "widgets/picture_provider.h"
 
 namespace snoopwick::testing {
@@ -95,6 +97,25 @@ void QmlHarness::type(const QString& text, Qt::Key key) {
     };
     for (const QChar character : text) send(character.toUpper().unicode(), QString(character));
     if (key != Qt::Key_unknown) send(key, {});
+}
+
+namespace {
+
+bool picturesLoading(QQuickItem* item) {
+    // QQuickImageBase::Status::Loading; the class itself is not public.
+    constexpr int loading = 2;
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == loading)
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), picturesLoading);
+}
+
+}  // namespace
+
+bool QmlHarness::settle() {
+    const bool loaded = waitUntil([&] { return !picturesLoading(window_.contentItem()); });
+    window_.grabWindow();
+    return loaded;
 }
 
 namespace {

@@ -49,7 +49,8 @@ protected:
     Providers registry{
         PlatformServices{std::make_shared<FolderAssetBundle>(SNOOPWICK_SOURCE_DIR), files, tasks},
         &preferences, kRoot};
-    PackActions actions{registry, *tasks, testing::testValidator()};
+    PackActions actions{registry.packInstaller(), registry.library(), *tasks,
+                        testing::testValidator()};
 
     PackActions::Result import(const std::string& archive) {
         return run(
@@ -112,9 +113,11 @@ TEST_F(PackActionsTest, RemovesAPackAndReloads) {
     EXPECT_FALSE(files->isDirectory(kRoot / "space-capers_v1.2.0"));
 }
 
-TEST_F(PackActionsTest, LibraryLoadRecoversThePacksFolderFirst) {
+TEST_F(PackActionsTest, EveryLibraryLoadRecoversThePacksFolderFirst) {
     files->createDirectories(kRoot / ".staging-space-capers_v1.2.0-1");
-    registry.library();
+    bool reloaded = false;
+    registry.library().reload([&] { reloaded = true; });
+    EXPECT_TRUE(reloaded);
     EXPECT_EQ(registry.library().value().status, LibraryState::Status::ready);
     EXPECT_FALSE(files->isDirectory(kRoot / ".staging-space-capers_v1.2.0-1"));
 }

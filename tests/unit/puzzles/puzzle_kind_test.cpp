@@ -30,6 +30,7 @@ TEST(PuzzleKindFromType, FirstMatchingKeywordRowWins) {
         {"spelling bee", PuzzleKind::word},
         {"recycling", PuzzleKind::sorting},
         {"footprints", PuzzleKind::matching},
+        {"\u212AEYS", PuzzleKind::matching},  // the Kelvin sign lower-cases to "k"
     };
     for (const auto& [type, kind] : cases) {
         EXPECT_EQ(puzzleKindFromType(type), kind) << type;
@@ -42,6 +43,8 @@ TEST(PuzzleKindFromType, TextsWithoutKeywordFallBackByHash) {
         {"puzzle", PuzzleKind::memory},        {"quiz", PuzzleKind::hiddenObject},
         {"riddle", PuzzleKind::matching},      {"trivia", PuzzleKind::maze},
         {"secret code", PuzzleKind::sequence}, {"Secret_Code", PuzzleKind::sequence},
+        // Hashed lower-cased by the full Unicode rules, so both spellings give one kind.
+        {"\u00E9nigme", PuzzleKind::logic},          {"\u00C9NIGME", PuzzleKind::logic},
     };
     for (const auto& [type, kind] : cases) {
         EXPECT_EQ(puzzleKindFromType(type), kind) << type;

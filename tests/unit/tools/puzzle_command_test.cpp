@@ -34,6 +34,7 @@ TEST(PacktoolPuzzle, PrintsEveryKindAsJsonTheSameWayEachTime) {
         {"footprint", "matching"},
         {"suspects", "logic"},
         {"spelling", "word"},
+        {"\u00C9NIGME", "logic"},  // lower-cased as the game does: "énigme"
     };
     for (const auto& [type, kind] : cases) {
         const Args args = {"--type", type, "--difficulty", "4", "--seed", "-17"};

@@ -57,7 +57,7 @@ private:
     AdultGateLimiter* limiter_ = nullptr;
     AdultGateChallenge challenge_;
     QString errorText_;
-    QTimer tick_;
+    QTimer tick_{this};  // redraws the countdown every second while locked
 };
 
 }  // namespace snoopwick

@@ -1,8 +1,8 @@
-#include "puzzle_json.h"
+#include "domain/puzzles/puzzle_json.h"
 
 #include <string>
 
-namespace snoopwick::packtool {
+namespace snoopwick {
 namespace {
 
 Json toJson(const PuzzleItem& item) {
@@ -102,4 +102,16 @@ Json puzzleToJson(const PuzzleData& puzzle) {
     return std::visit([](const auto& record) { return toJson(record); }, puzzle.record);
 }
 
-}  // namespace snoopwick::packtool
+Json puzzleReport(std::string_view type, int difficulty, const Json& seed,
+                  const PuzzleData& puzzle) {
+    const PuzzleKind kind = puzzle.kind();
+    return Json{{"type", type},
+                {"kind", nameOf(kind)},
+                {"title", titleOf(kind)},
+                {"emoji", emojiOf(kind)},
+                {"difficulty", difficulty},
+                {"seed", seed},
+                {"puzzle", puzzleToJson(puzzle)}};
+}
+
+}  // namespace snoopwick
