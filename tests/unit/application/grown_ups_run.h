@@ -44,9 +44,12 @@ struct GrownUpsRun {
                         .clock = clock},
                        &preferences,
                        kPacksRoot};
-    PackActions packActions{registry, *tasks, testValidator()};
+    PackActions packActions{registry.packInstaller(), registry.library(), *tasks, testValidator()};
     FakeFileDialogs dialogs;
     RecordingScreen screen;
+
+    // The library is loaded before the test begins, so the queue holds only the test's own work.
+    GrownUpsRun() { tasks->runAll(); }
 
     // The library, loaded.
     const Library& library() {
