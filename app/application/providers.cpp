@@ -88,6 +88,9 @@ AudioService& Providers::audioService() {
     if (!audioService_) {
         audioService_ = std::make_unique<AudioService>(*platform_.assets, platform_.speechEngines,
                                                        platform_.soundPlayers);
+        // The stored sound, ambience and narration switches reach the service before anyone can
+        // ask it for a sound or a word.
+        settings();
     }
     return *audioService_;
 }

@@ -65,7 +65,8 @@ public:
     PackInstaller* packInstaller();
     PackActions& packActions();
     ContentApiClient& contentApi();
-    // Made with sounds, music and narration on; disposed when the registry is destroyed.
+    // Follows the stored sound, music and narration switches from the moment it is made (the
+    // settings controller is made with it); disposed when the registry is destroyed.
     AudioService& audioService();
 
     const Clock& clock() const { return *platform_.clock; }

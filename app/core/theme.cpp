@@ -14,6 +14,7 @@ constexpr TextStyle kBodyLarge{18, 400, 0, 1.45};
 constexpr TextStyle kBodyMedium{16, 400, 0, 1.45};
 constexpr TextStyle kBodySmall{13, 400, 0, 1.35};
 constexpr TextStyle kLabelLarge{17, 800};
+constexpr TextStyle kTag{14, 700};
 
 }  // namespace
 
@@ -33,9 +34,17 @@ Theme buildTheme() {
                 .deepNavy = 0xFF111B4A,
                 .cardEdge = 0xFFD9CFB8,
                 .focusViolet = 0x407C3AED,
+                .white = 0xFFFFFFFF,
+                .scrim = 0x80000000,
+                .pressedOnLight = 0x1F1B2A6B,  // navy at 12 %
+                .pressedOnDark = 0x33FFFFFF,   // white at 20 %
+                .hoveredOnDark = 0x1AFFFFFF,   // white at 10 %
+                .overPicture = 0xD9FFFFFF,     // white at 85 %
+                .wornHighlight = 0x4DFFC53D,   // gold at 30 %
+                .speechPanel = 0xF5FFFDF7,     // cream at 96 %
             },
         .type = {kDisplaySmall, kHeadlineMedium, kHeadlineSmall, kTitleLarge, kTitleMedium,
-                 kBodyLarge, kBodyMedium, kBodySmall, kLabelLarge},
+                 kBodyLarge, kBodyMedium, kBodySmall, kLabelLarge, kTag},
         .filledButton = {64, 56, 24, 16, 16, 0, {18, 800}},
         .outlinedButton = {64, 52, 24, 14, 16, 2, {17, 800}},
         .cardCornerRadius = 24,
@@ -43,6 +52,17 @@ Theme buildTheme() {
         .textFieldCornerRadius = 16,
         .textFieldPadding = 16,
         .scrollbar = {12, 8, 0.55, 0.60},
+        .spacing = {.xxs = 2, .xs = 4, .s = 8, .m = 12, .l = 16, .xl = 24, .xxl = 32, .huge = 48},
+        .radii = {.s = 8, .m = 12, .l = 16, .xl = 20, .xxl = 24, .logo = 48},
+        .widths = {.dialog = 420,
+                   .welcome = 520,
+                   .reading = 720,
+                   .form = 860,
+                   .puzzle = 900,
+                   .board = 1100,
+                   .scene = 1300,
+                   .twoColumnsFrom = 900},
+        .topBarHeight = 72,
         .changeAnimationMs = 200,
         .toastTextSize = 16,
     };

@@ -23,6 +23,14 @@ struct ColourRoles {
     Argb deepNavy;        // normal toasts, picture placeholder while loading
     Argb cardEdge;        // card borders
     Argb focusViolet;     // keyboard focus highlight (already at its 25 % opacity)
+    Argb white;           // text and icons on navy, text fields, hint boxes
+    Argb scrim;           // behind a modal dialog
+    Argb pressedOnLight;  // a pressed outlined or icon button on a light background
+    Argb pressedOnDark;   // a pressed icon button on navy
+    Argb hoveredOnDark;   // an icon button under the pointer on navy
+    Argb overPicture;     // the round background of a button drawn over a picture
+    Argb wornHighlight;   // the fill of the dress-up item being worn
+    Argb speechPanel;     // the speech panel's fill, cream that lets the scene show a little
 };
 
 struct TextStyle {
@@ -30,6 +38,9 @@ struct TextStyle {
     int weight;  // 100 to 900, as in CSS
     double letterSpacing = 0;
     double lineHeight = 1;  // multiple of the font size
+
+    // The distance between baselines in logical pixels.
+    double lineSpacing() const { return pixelSize * lineHeight; }
 };
 
 struct TypeScale {
@@ -42,6 +53,7 @@ struct TypeScale {
     TextStyle bodyMedium;
     TextStyle bodySmall;
     TextStyle labelLarge;
+    TextStyle tag;  // the small labels over pictures ("Case 3", "✔ Solved")
 };
 
 struct ButtonMetrics {
@@ -52,6 +64,41 @@ struct ButtonMetrics {
     double cornerRadius;
     double outlineWidth;  // 0 for filled buttons
     TextStyle label;
+};
+
+// Space between and around elements, in logical pixels, smallest first.
+struct Spacing {
+    double xxs;
+    double xs;
+    double s;
+    double m;
+    double l;
+    double xl;
+    double xxl;
+    double huge;
+};
+
+// Corner radii, smallest first.
+struct CornerRadii {
+    double s;    // tags, tool tips
+    double m;    // toasts, small hint boxes
+    double l;    // buttons, text fields, chips of collectibles
+    double xl;   // dress-up chips
+    double xxl;  // cards, the speech panel
+    double logo;
+};
+
+// The widest that the content of each kind of screen grows; wider windows centre it.
+struct ContentWidths {
+    double dialog;   // the grown-up gate
+    double welcome;  // the welcome card
+    double reading;  // the legal texts
+    double form;     // the grown-ups' screens and the evidence board
+    double puzzle;   // a puzzle
+    double board;    // the case board, the briefing and the collection
+    double scene;    // the investigation
+    // From this width the briefing and the investigation put picture and text side by side.
+    double twoColumnsFrom;
 };
 
 struct ScrollbarMetrics {
@@ -71,6 +118,10 @@ struct Theme {
     double textFieldCornerRadius;
     double textFieldPadding;
     ScrollbarMetrics scrollbar;
+    Spacing spacing;
+    CornerRadii radii;
+    ContentWidths widths;
+    double topBarHeight;
     int changeAnimationMs;  // how long a change of theme takes to blend in
     double toastTextSize;
 };

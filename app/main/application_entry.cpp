@@ -16,7 +16,7 @@
 
 #include "app/fonts.h"
 #include "app/quick_file_dialogs.h"
-#include "app/registry_access.h"
+#include "app/view_model.h"
 #include "application/providers.h"
 #include "engine/application_module.h"
 #include "platform/qt/qt_browser.h"

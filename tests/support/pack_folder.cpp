@@ -22,4 +22,28 @@ void writePackFolder(const std::filesystem::path& folder, const std::string& pac
     }
 }
 
+void installPackFolder(const std::filesystem::path& packsRoot, const std::string& packId,
+                       const std::vector<std::string>& caseIds,
+                       const std::function<void(Json&)>& edit) {
+    const std::string directory = packId + "_v1.2.0";
+    const auto folder = packsRoot / directory;
+    writePackFolder(folder, packId, caseIds);
+    if (edit) {
+        Json manifest = Json::parse(std::ifstream(folder / "manifest.json"));
+        edit(manifest);
+        writeJson(folder / "manifest.json", manifest);
+    }
+    std::ofstream(folder / ".complete") << "2024-05-01T10:00:00.000";
+
+    const auto indexFile = packsRoot / "index.json";
+    Json index = std::filesystem::exists(indexFile) ? Json::parse(std::ifstream(indexFile))
+                                                    : Json::array();
+    index.push_back({{"packId", packId},
+                     {"version", "1.2.0"},
+                     {"directory", directory},
+                     {"installedAt", "2024-05-01T10:00:00.000"},
+                     {"testSigned", true}});
+    writeJson(indexFile, index);
+}
+
 }  // namespace snoopwick::testing

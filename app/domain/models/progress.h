@@ -33,6 +33,8 @@ struct PlayerProgress {
     static constexpr int kMinAdaptiveOffset = -1;
     static constexpr int kMaxAdaptiveOffset = 1;
     static constexpr int kMaxCleanStreak = 100;
+    // Solved cases after which the case board offers Random Mystery.
+    static constexpr int kSolvedForRandomMode = 3;
 
     std::string nickname;
     OrderedMap<std::string, CaseRecord> cases;                // caseId -> record
@@ -48,8 +50,7 @@ struct PlayerProgress {
     bool isSolved(const std::string& caseId) const;
     int solvedCount() const;
     int totalStars() const;
-    // The case board offers a random case once three cases are solved.
-    bool randomModeUnlocked() const { return solvedCount() >= 3; }
+    bool randomModeUnlocked() const { return solvedCount() >= kSolvedForRandomMode; }
 
     bool operator==(const PlayerProgress&) const = default;
 };

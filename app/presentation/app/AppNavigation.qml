@@ -1,8 +1,17 @@
 import QtQuick
 import QtQuick.Templates as T
+import Snoopwick
 
-// The game's page stack. Screens reach it as `T.StackView.view` and open child-facing screens
-// with kidRoute, which honours the reduce-motion setting; the screens below stay alive.
+// The game's page stack. A screen finds it as `T.StackView.view as AppNavigation`.
+//
+// Opening: kidRoute(screen, properties, reduceMotion) for the child's screens (with reduce
+// motion the page is there at once, unchanged from its first frame), openPage(screen, properties)
+// for the standard slide. Both return the new page; the screens below stay alive.
+// Returning: a page closes itself with closePage(result), or closePage() for its back button.
+// An opener that waits passes itself and a function as the last two arguments:
+//     navigation.kidRoute(puzzle, { index: 2 }, reduceMotion, screen, result => ...)
+// The function runs once the page has closed, with its result (undefined after a back button),
+// and not at all when the opener no longer exists by then.
 T.StackView {
     id: navigation
 
@@ -25,22 +34,25 @@ T.StackView {
     replaceEnter: pushEnter
     replaceExit: pushExit
 
-    // Per page depth: whether that page came in without movement, so that it leaves without it.
-    property var _stillAtDepth: []
+    PageReturns {
+        id: returns
+    }
 
-    // Opens `screen` (a Component or URL) with `properties`; returns the new page. With
-    // `reduceMotion` the page is there at once, unchanged from its first frame.
-    function kidRoute(screen, properties, reduceMotion) {
+    function kidRoute(screen, properties, reduceMotion, opener, whenClosed) {
         const page = push(screen, properties || {},
                           reduceMotion ? T.StackView.Immediate : T.StackView.PushTransition)
-        _stillAtDepth[depth] = reduceMotion
+        returns.opened(page, reduceMotion === true, opener || null, whenClosed || null)
         return page
     }
 
-    // Closes the top page the way it came in.
-    function closePage() {
-        const still = _stillAtDepth[depth] === true
-        _stillAtDepth[depth] = undefined
-        return pop(still ? T.StackView.Immediate : T.StackView.PopTransition)
+    function openPage(screen, properties, opener, whenClosed) {
+        return kidRoute(screen, properties, false, opener, whenClosed)
+    }
+
+    // Closes the top page the way it came in and hands `result` to its opener.
+    function closePage(result) {
+        const still = returns.closing(currentItem)
+        pop(still ? T.StackView.Immediate : T.StackView.PopTransition)
+        returns.closed(result)
     }
 }

@@ -19,6 +19,7 @@ FocusScope {
     Component {
         id: welcome
         WelcomeScreen {
+            focus: true
             rootGate: gateModel
         }
     }
@@ -26,7 +27,8 @@ FocusScope {
     Component {
         id: caseBoard
         CaseBoardScreen {
-            navigation: gate.T.StackView.view
+            focus: true
+            navigation: gate.T.StackView.view as AppNavigation
         }
     }
 }

@@ -21,7 +21,9 @@ FocusScope {
         id: navigation
         anchors.fill: parent
         focus: true
-        initialItem: RootGate {}
+        initialItem: RootGate {
+            focus: true
+        }
     }
 
     ToastView {

@@ -10,10 +10,10 @@ Item {
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
-        width: Math.min(layer.width - 48, label.implicitWidth + 48)
-        height: label.implicitHeight + 28
-        radius: 12
+        anchors.bottomMargin: Theme.spacingXl
+        width: Math.min(layer.width - 2 * Theme.spacingXl, label.implicitWidth + 2 * Theme.spacingXl)
+        height: label.implicitHeight + 2 * Theme.spacingM
+        radius: Theme.radiusM
         color: Toasts.error ? Theme.errorRed : Theme.deepNavy
         visible: Toasts.showing
 
@@ -23,10 +23,10 @@ Item {
         Text {
             id: label
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, layer.width - 96)
+            width: Math.min(implicitWidth, layer.width - 4 * Theme.spacingXl)
             text: Toasts.message
             font: Theme.toastFont
-            color: "white"
+            color: Theme.white
             wrapMode: Text.Wrap
         }
 

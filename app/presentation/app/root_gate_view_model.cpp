@@ -2,25 +2,17 @@
 
 #include <exception>
 
-#include "app/progress_bindings.h"
-#include "app/registry_access.h"
-
 namespace snoopwick {
 
-RootGateViewModel::RootGateViewModel(QObject* parent) : QObject(parent) {}
-
-void RootGateViewModel::classBegin() {
-    if (Providers* registry = registryOf(this)) flag_ = onboardedFlagOf(*registry);
-}
-
 bool RootGateViewModel::onboarded() const {
-    if (!onboarded_) onboarded_ = flag_.read && flag_.read();
+    if (!onboarded_) onboarded_ = progress_ && progress_->onboarded();
     return *onboarded_;
 }
 
 bool RootGateViewModel::finishWelcome() {
+    if (!progress_) return false;
     try {
-        if (flag_.store) flag_.store();
+        progress_->setOnboarded();
     } catch (const std::exception&) {
         return false;  // the welcome screen stays as it is and can be tried again
     }

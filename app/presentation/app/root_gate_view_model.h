@@ -1,32 +1,21 @@
 #pragma once
 
-#include <QObject>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
-#include <functional>
 #include <optional>
+
+#include "app/view_model.h"
 
 namespace snoopwick {
 
 // The root flow: the welcome screen until the player has been through it once, then the case
 // board for good, in the same place (there is nothing to go back to).
-class RootGateViewModel : public QObject, public QQmlParserStatus {
+class RootGateViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool onboarded READ onboarded NOTIFY onboardedChanged)
 
 public:
-    // The stored onboarded flag: `read` gives it, `store` stores true and throws when it cannot.
-    struct OnboardedFlag {
-        std::function<bool()> read;
-        std::function<void()> store;
-    };
-
-    explicit RootGateViewModel(QObject* parent = nullptr);
-
-    // QML's gate takes the flag from the registry; a test hands one in.
-    void setFlag(OnboardedFlag flag) { flag_ = std::move(flag); }
+    using ViewModel::ViewModel;
 
     // Read from the store the first time it is asked for, then kept.
     bool onboarded() const;
@@ -35,15 +24,14 @@ public:
     // When storing fails nothing changes and the result is false.
     Q_INVOKABLE bool finishWelcome();
 
-    // Services are taken before any binding reads the model.
-    void classBegin() override;
-    void componentComplete() override {}
-
 signals:
     void onboardedChanged();
 
+protected:
+    void attach(Providers& registry) override { progress_ = &registry.progressRepository(); }
+
 private:
-    OnboardedFlag flag_;
+    ProgressRepository* progress_ = nullptr;
     mutable std::optional<bool> onboarded_;
 };
 

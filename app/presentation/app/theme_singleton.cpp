@@ -39,6 +39,14 @@ ThemeSingleton::ThemeSingleton(QObject* parent) : QObject(parent) {
     deepNavy_ = colourOf(c.deepNavy);
     cardEdge_ = colourOf(c.cardEdge);
     focusViolet_ = colourOf(c.focusViolet);
+    white_ = colourOf(c.white);
+    scrim_ = colourOf(c.scrim);
+    pressedOnLight_ = colourOf(c.pressedOnLight);
+    pressedOnDark_ = colourOf(c.pressedOnDark);
+    hoveredOnDark_ = colourOf(c.hoveredOnDark);
+    overPicture_ = colourOf(c.overPicture);
+    wornHighlight_ = colourOf(c.wornHighlight);
+    speechPanel_ = colourOf(c.speechPanel);
 
     fontFamily_ = fonts::kText;
     emojiFamily_ = fonts::emoji();
@@ -54,7 +62,10 @@ ThemeSingleton::ThemeSingleton(QObject* parent) : QObject(parent) {
     bodyMedium_ = fontOf(t.bodyMedium);
     bodySmall_ = fontOf(t.bodySmall);
     labelLarge_ = fontOf(t.labelLarge);
-    bodyLineHeight_ = t.bodyLarge.lineHeight;
+    tag_ = fontOf(t.tag);
+    bodyLargeLineHeight_ = t.bodyLarge.lineSpacing();
+    bodyMediumLineHeight_ = t.bodyMedium.lineSpacing();
+    bodySmallLineHeight_ = t.bodySmall.lineSpacing();
 
     const ButtonMetrics& filled = theme.filledButton;
     filledButtonMinWidth_ = filled.minWidth;
@@ -79,6 +90,32 @@ ThemeSingleton::ThemeSingleton(QObject* parent) : QObject(parent) {
     scrollbarRadius_ = theme.scrollbar.cornerRadius;
     scrollbarTrack_ = withOpacity(c.navy, theme.scrollbar.trackOpacity);
     scrollbarTrackBorder_ = withOpacity(c.deepNavy, theme.scrollbar.trackBorderOpacity);
+    const Spacing& space = theme.spacing;
+    spacingXxs_ = space.xxs;
+    spacingXs_ = space.xs;
+    spacingS_ = space.s;
+    spacingM_ = space.m;
+    spacingL_ = space.l;
+    spacingXl_ = space.xl;
+    spacingXxl_ = space.xxl;
+    spacingHuge_ = space.huge;
+    const CornerRadii& radii = theme.radii;
+    radiusS_ = radii.s;
+    radiusM_ = radii.m;
+    radiusL_ = radii.l;
+    radiusXl_ = radii.xl;
+    radiusXxl_ = radii.xxl;
+    radiusLogo_ = radii.logo;
+    const ContentWidths& widths = theme.widths;
+    dialogWidth_ = widths.dialog;
+    welcomeWidth_ = widths.welcome;
+    readingWidth_ = widths.reading;
+    formWidth_ = widths.form;
+    puzzleWidth_ = widths.puzzle;
+    boardWidth_ = widths.board;
+    sceneWidth_ = widths.scene;
+    twoColumnsFrom_ = widths.twoColumnsFrom;
+    topBarHeight_ = theme.topBarHeight;
     changeAnimationMs_ = theme.changeAnimationMs;
     toastFont_ = fontOf({theme.toastTextSize, 400});
 }

@@ -27,6 +27,14 @@ class ThemeSingleton : public QObject {
     Q_PROPERTY(QColor deepNavy MEMBER deepNavy_ CONSTANT)
     Q_PROPERTY(QColor cardEdge MEMBER cardEdge_ CONSTANT)
     Q_PROPERTY(QColor focusViolet MEMBER focusViolet_ CONSTANT)
+    Q_PROPERTY(QColor white MEMBER white_ CONSTANT)
+    Q_PROPERTY(QColor scrim MEMBER scrim_ CONSTANT)
+    Q_PROPERTY(QColor pressedOnLight MEMBER pressedOnLight_ CONSTANT)
+    Q_PROPERTY(QColor pressedOnDark MEMBER pressedOnDark_ CONSTANT)
+    Q_PROPERTY(QColor hoveredOnDark MEMBER hoveredOnDark_ CONSTANT)
+    Q_PROPERTY(QColor overPicture MEMBER overPicture_ CONSTANT)
+    Q_PROPERTY(QColor wornHighlight MEMBER wornHighlight_ CONSTANT)
+    Q_PROPERTY(QColor speechPanel MEMBER speechPanel_ CONSTANT)
 
     Q_PROPERTY(QString fontFamily MEMBER fontFamily_ CONSTANT)
     Q_PROPERTY(QString emojiFamily MEMBER emojiFamily_ CONSTANT)
@@ -41,7 +49,39 @@ class ThemeSingleton : public QObject {
     Q_PROPERTY(QFont bodyMedium MEMBER bodyMedium_ CONSTANT)
     Q_PROPERTY(QFont bodySmall MEMBER bodySmall_ CONSTANT)
     Q_PROPERTY(QFont labelLarge MEMBER labelLarge_ CONSTANT)
-    Q_PROPERTY(qreal bodyLineHeight MEMBER bodyLineHeight_ CONSTANT)
+    Q_PROPERTY(QFont tag MEMBER tag_ CONSTANT)
+    // Baseline to baseline in pixels, for `lineHeightMode: Text.FixedHeight`: Qt's proportional
+    // line height would multiply the font's own line spacing rather than its size.
+    Q_PROPERTY(qreal bodyLargeLineHeight MEMBER bodyLargeLineHeight_ CONSTANT)
+    Q_PROPERTY(qreal bodyMediumLineHeight MEMBER bodyMediumLineHeight_ CONSTANT)
+    Q_PROPERTY(qreal bodySmallLineHeight MEMBER bodySmallLineHeight_ CONSTANT)
+
+    Q_PROPERTY(qreal spacingXxs MEMBER spacingXxs_ CONSTANT)
+    Q_PROPERTY(qreal spacingXs MEMBER spacingXs_ CONSTANT)
+    Q_PROPERTY(qreal spacingS MEMBER spacingS_ CONSTANT)
+    Q_PROPERTY(qreal spacingM MEMBER spacingM_ CONSTANT)
+    Q_PROPERTY(qreal spacingL MEMBER spacingL_ CONSTANT)
+    Q_PROPERTY(qreal spacingXl MEMBER spacingXl_ CONSTANT)
+    Q_PROPERTY(qreal spacingXxl MEMBER spacingXxl_ CONSTANT)
+    Q_PROPERTY(qreal spacingHuge MEMBER spacingHuge_ CONSTANT)
+
+    Q_PROPERTY(qreal radiusS MEMBER radiusS_ CONSTANT)
+    Q_PROPERTY(qreal radiusM MEMBER radiusM_ CONSTANT)
+    Q_PROPERTY(qreal radiusL MEMBER radiusL_ CONSTANT)
+    Q_PROPERTY(qreal radiusXl MEMBER radiusXl_ CONSTANT)
+    Q_PROPERTY(qreal radiusXxl MEMBER radiusXxl_ CONSTANT)
+    Q_PROPERTY(qreal radiusLogo MEMBER radiusLogo_ CONSTANT)
+
+    // The widest a screen's content grows (ContentWidth's maxWidth).
+    Q_PROPERTY(qreal dialogWidth MEMBER dialogWidth_ CONSTANT)
+    Q_PROPERTY(qreal welcomeWidth MEMBER welcomeWidth_ CONSTANT)
+    Q_PROPERTY(qreal readingWidth MEMBER readingWidth_ CONSTANT)
+    Q_PROPERTY(qreal formWidth MEMBER formWidth_ CONSTANT)
+    Q_PROPERTY(qreal puzzleWidth MEMBER puzzleWidth_ CONSTANT)
+    Q_PROPERTY(qreal boardWidth MEMBER boardWidth_ CONSTANT)
+    Q_PROPERTY(qreal sceneWidth MEMBER sceneWidth_ CONSTANT)
+    Q_PROPERTY(qreal twoColumnsFrom MEMBER twoColumnsFrom_ CONSTANT)
+    Q_PROPERTY(qreal topBarHeight MEMBER topBarHeight_ CONSTANT)
 
     Q_PROPERTY(qreal filledButtonMinWidth MEMBER filledButtonMinWidth_ CONSTANT)
     Q_PROPERTY(qreal filledButtonMinHeight MEMBER filledButtonMinHeight_ CONSTANT)
@@ -70,16 +110,21 @@ class ThemeSingleton : public QObject {
 public:
     explicit ThemeSingleton(QObject* parent = nullptr);
 
-
 private:
     QFont fontOf(const TextStyle& style) const;
 
     QColor navy_, coral_, teal_, cream_, errorRed_, pageBackground_, ink_, gold_, slate_,
-        deepNavy_, cardEdge_, focusViolet_;
+        deepNavy_, cardEdge_, focusViolet_, white_, scrim_, pressedOnLight_, pressedOnDark_,
+        hoveredOnDark_, overPicture_, wornHighlight_, speechPanel_;
     QString fontFamily_, emojiFamily_, iconFamily_;
     QFont displaySmall_, headlineMedium_, headlineSmall_, titleLarge_, titleMedium_, bodyLarge_,
-        bodyMedium_, bodySmall_, labelLarge_;
-    qreal bodyLineHeight_;
+        bodyMedium_, bodySmall_, labelLarge_, tag_;
+    qreal bodyLargeLineHeight_, bodyMediumLineHeight_, bodySmallLineHeight_;
+    qreal spacingXxs_, spacingXs_, spacingS_, spacingM_, spacingL_, spacingXl_, spacingXxl_,
+        spacingHuge_;
+    qreal radiusS_, radiusM_, radiusL_, radiusXl_, radiusXxl_, radiusLogo_;
+    qreal dialogWidth_, welcomeWidth_, readingWidth_, formWidth_, puzzleWidth_, boardWidth_,
+        sceneWidth_, twoColumnsFrom_, topBarHeight_;
     qreal filledButtonMinWidth_, filledButtonMinHeight_, filledButtonPaddingX_,
         filledButtonPaddingY_;
     QFont filledButtonLabel_;

@@ -14,14 +14,14 @@ Rectangle {
     signal collectionRequested
     signal parentAreaRequested
 
-    implicitHeight: 72
+    implicitHeight: Theme.topBarHeight
     color: Theme.navy
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 20
-        anchors.rightMargin: 12
-        spacing: 12
+        anchors.leftMargin: Theme.spacingL
+        anchors.rightMargin: Theme.spacingM
+        spacing: Theme.spacingM
 
         EmojiText {
             objectName: "board-worn"
@@ -32,14 +32,14 @@ Rectangle {
         // Scaled down, never cut, when the bar is narrow.
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: Theme.spacingXxs
 
             Text {
                 objectName: "board-title"
                 Layout.fillWidth: true
                 text: bar.title
                 font: Theme.titleLarge
-                color: "white"
+                color: Theme.white
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 12
                 Accessible.role: Accessible.Heading

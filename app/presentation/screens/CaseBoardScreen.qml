@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Snoopwick
 
 // The child's home screen: every case of every playable pack, the detective's stars, and the
@@ -9,7 +8,7 @@ FocusScope {
     id: screen
 
     // The game's page stack, whose root page holds this board.
-    property T.StackView navigation
+    property AppNavigation navigation
     // The page that opens a case, given its caseId; without one, cases stay closed.
     property Component briefingScreen: null
 
@@ -47,7 +46,7 @@ FocusScope {
         title: boardModel.title
         statsLine: boardModel.statsLine
         statsAnnouncement: boardModel.statsAnnouncement
-        onCollectionRequested: if (screen.navigation) screen.navigation.push(Qt.resolvedUrl("CollectionScreen.qml"))
+        onCollectionRequested: if (screen.navigation) screen.navigation.kidRoute(collectionScreen, {}, boardModel.reduceMotion())
         onParentAreaRequested: screen.openParentArea()
     }
 
@@ -80,7 +79,7 @@ FocusScope {
             objectName: "board-failed"
             anchors.centerIn: parent
             visible: boardModel.status === "failed"
-            spacing: 16
+            spacing: Theme.spacingL
 
             EmojiText {
                 Layout.alignment: Qt.AlignHCenter
@@ -113,18 +112,18 @@ FocusScope {
             Column {
                 id: list
                 width: cases.width
-                topPadding: 24
-                bottomPadding: 48
-                spacing: 24
+                topPadding: Theme.spacingXl
+                bottomPadding: Theme.spacingHuge
+                spacing: Theme.spacingXl
 
                 // The Random Mystery button or its hint beside the title, below it when narrow.
                 Item {
                     id: heading
                     readonly property Item action: boardModel.randomUnlocked ? randomButton : lockedHint
-                    readonly property bool stacked: headingTitle.implicitWidth + 16 + action.implicitWidth > width
-                    width: Math.min(1100, cases.width - 32)
+                    readonly property bool stacked: headingTitle.implicitWidth + Theme.spacingL + action.implicitWidth > width
+                    width: Math.min(Theme.boardWidth, cases.width - 2 * Theme.spacingL)
                     x: (cases.width - width) / 2
-                    implicitHeight: stacked ? headingTitle.height + 12 + action.implicitHeight
+                    implicitHeight: stacked ? headingTitle.height + Theme.spacingM + action.implicitHeight
                                             : Math.max(headingTitle.height, action.implicitHeight)
 
                     Text {
@@ -139,8 +138,8 @@ FocusScope {
                     }
 
                     Item {
-                        x: heading.stacked ? 0 : headingTitle.implicitWidth + 16
-                        y: heading.stacked ? headingTitle.height + 12 : (headingTitle.height - height) / 2
+                        x: heading.stacked ? 0 : headingTitle.implicitWidth + Theme.spacingL
+                        y: heading.stacked ? headingTitle.height + Theme.spacingM : (headingTitle.height - height) / 2
                         width: heading.action.implicitWidth
                         height: heading.action.implicitHeight
 
@@ -157,17 +156,19 @@ FocusScope {
                             id: lockedHint
                             objectName: "board-random-locked"
                             visible: !boardModel.randomUnlocked
-                            implicitWidth: lockedRow.implicitWidth + 24
+                            implicitWidth: lockedRow.implicitWidth + Theme.spacingXl
                             implicitHeight: 48
-                            radius: 12
-                            color: "white"
+                            radius: Theme.radiusM
+                            color: Theme.white
+                            border.width: Theme.cardBorder
+                            border.color: Theme.cardEdge
                             Accessible.role: Accessible.StaticText
                             Accessible.name: boardModel.randomHint
 
                             Row {
                                 id: lockedRow
                                 anchors.centerIn: parent
-                                spacing: 8
+                                spacing: Theme.spacingS
                                 Icon {
                                     anchors.verticalCenter: parent.verticalCenter
                                     glyph: Icons.lockClock
@@ -190,8 +191,8 @@ FocusScope {
                     model: boardModel.sections
                     PackSection {
                         required property var modelData
-                        x: 16
-                        width: cases.width - 32
+                        x: Theme.spacingL
+                        width: cases.width - 2 * Theme.spacingL
                         info: modelData
                         packState: boardModel.packStates[modelData.packId]
                         caseStates: boardModel.caseStates
@@ -206,5 +207,10 @@ FocusScope {
     ParentGate {
         id: parentGate
         anchors.fill: parent
+    }
+
+    Component {
+        id: collectionScreen
+        CollectionScreen {}
     }
 }

@@ -34,12 +34,12 @@ T.AbstractButton {
     }
 
     contentItem: ColumnLayout {
-        spacing: 8
+        spacing: Theme.spacingS
 
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.margins: 8
+            Layout.margins: Theme.spacingS
             Layout.bottomMargin: 0
 
             PackImage {
@@ -52,7 +52,7 @@ T.AbstractButton {
             Label {
                 anchors.left: parent.left
                 anchors.top: parent.top
-                anchors.margins: 8
+                anchors.margins: Theme.spacingS
                 color: Theme.navy
                 text: "Case " + card.info.number
             }
@@ -60,7 +60,7 @@ T.AbstractButton {
             Label {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                anchors.margins: 8
+                anchors.margins: Theme.spacingS
                 visible: card.solved
                 color: Theme.teal
                 text: "✔ Solved"
@@ -71,7 +71,7 @@ T.AbstractButton {
                 objectName: "favourite-" + card.info.caseId
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.margins: 6
+                anchors.margins: Theme.spacingXs
                 implicitWidth: 44
                 implicitHeight: 44
                 // Announced, and read by the end-to-end test.
@@ -85,7 +85,7 @@ T.AbstractButton {
                 }
                 background: Rectangle {
                     radius: width / 2
-                    color: Qt.rgba(1, 1, 1, 0.85)
+                    color: Theme.overPicture
                     FocusRing {
                         target: heart
                         controlRadius: width / 2
@@ -102,8 +102,8 @@ T.AbstractButton {
 
         Text {
             Layout.fillWidth: true
-            Layout.leftMargin: 14
-            Layout.rightMargin: 14
+            Layout.leftMargin: Theme.spacingM
+            Layout.rightMargin: Theme.spacingM
             text: card.info.title
             font: Theme.titleMedium
             color: Theme.ink
@@ -115,10 +115,10 @@ T.AbstractButton {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 14
-            Layout.rightMargin: 14
-            Layout.bottomMargin: 12
-            spacing: 8
+            Layout.leftMargin: Theme.spacingM
+            Layout.rightMargin: Theme.spacingM
+            Layout.bottomMargin: Theme.spacingM
+            spacing: Theme.spacingS
 
             Text {
                 Layout.fillWidth: true
@@ -139,16 +139,14 @@ T.AbstractButton {
     // A small coloured tag over the picture.
     component Label: Rectangle {
         property alias text: label.text
-        implicitWidth: label.implicitWidth + 16
-        implicitHeight: label.implicitHeight + 8
-        radius: 8
+        implicitWidth: label.implicitWidth + 2 * Theme.spacingS
+        implicitHeight: label.implicitHeight + Theme.spacingS
+        radius: Theme.radiusS
         Text {
             id: label
             anchors.centerIn: parent
-            font.family: Theme.fontFamily
-            font.pixelSize: 14
-            font.bold: true
-            color: "white"
+            font: Theme.tag
+            color: Theme.white
             Accessible.ignored: true
         }
     }

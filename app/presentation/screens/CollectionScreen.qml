@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import QtQuick.Window
 import Snoopwick
 
 // "My detective kit": the stars, a badge per pack, the detective's dress-up items and the
@@ -8,7 +7,7 @@ import Snoopwick
 Rectangle {
     id: screen
 
-    readonly property var navigation: T.StackView.view
+    readonly property AppNavigation navigation: T.StackView.view as AppNavigation
 
     color: Theme.pageBackground
 
@@ -31,9 +30,9 @@ Rectangle {
 
         objectName: "kit-chip-" + modelData.cosmeticId
         width: 184
-        implicitHeight: face.implicitHeight + 28
-        radius: 20
-        color: modelData.worn ? Qt.rgba(Theme.gold.r, Theme.gold.g, Theme.gold.b, 0.3) : Theme.cream
+        implicitHeight: face.implicitHeight + 2 * Theme.spacingM
+        radius: Theme.radiusXl
+        color: modelData.worn ? Theme.wornHighlight : Theme.cream
         border.width: modelData.worn ? 3 : Theme.cardBorder
         border.color: modelData.worn ? Theme.navy : Theme.cardEdge
         activeFocusOnTab: modelData.unlocked
@@ -58,10 +57,10 @@ Rectangle {
 
         Column {
             id: face
-            x: 14
-            y: 14
-            width: parent.width - 28
-            spacing: 4
+            x: Theme.spacingM
+            y: Theme.spacingM
+            width: parent.width - 2 * Theme.spacingM
+            spacing: Theme.spacingXs
 
             // A fixed height: emoji with a variation selector come with taller lines.
             EmojiText {
@@ -102,7 +101,7 @@ Rectangle {
 
         FocusRing {
             target: chip
-            controlRadius: 20
+            controlRadius: Theme.radiusXl
         }
     }
 
@@ -131,17 +130,17 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        contentHeight: content.implicitHeight + 48
+        contentHeight: content.implicitHeight + 2 * Theme.spacingXl
 
         ContentWidth {
             id: content
-            x: 24
-            y: 24
-            width: page.width - 48
+            x: Theme.spacingXl
+            y: Theme.spacingXl
+            width: page.width - 2 * Theme.spacingXl
 
             Column {
                 width: parent.width
-                spacing: 24
+                spacing: Theme.spacingXl
 
                 Text {
                     objectName: "kit-stars"
@@ -156,21 +155,21 @@ Rectangle {
 
                     Column {
                         width: parent.width
-                        spacing: 16
+                        spacing: Theme.spacingL
 
                         Heading {
                             text: "Badges"
                         }
                         Flow {
                             width: parent.width
-                            spacing: 16
+                            spacing: Theme.spacingL
 
                             Repeater {
                                 model: kit.badges
 
                                 Column {
                                     width: 184
-                                    spacing: 6
+                                    spacing: Theme.spacingXs
 
                                     Item {
                                         anchors.horizontalCenter: parent.horizontalCenter
@@ -184,7 +183,7 @@ Rectangle {
                                             pack: modelData.pack
                                             path: modelData.picturePath
                                             fit: Image.PreserveAspectFit
-                                            decodeWidth: Math.ceil(96 * Screen.devicePixelRatio)
+                                            decodeWidth: 256
                                         }
                                         EmojiText {
                                             anchors.centerIn: parent
@@ -220,7 +219,7 @@ Rectangle {
 
                     Column {
                         width: parent.width
-                        spacing: 16
+                        spacing: Theme.spacingL
 
                         Heading {
                             text: "Dress up your detective"
@@ -230,7 +229,7 @@ Rectangle {
 
                             Column {
                                 width: parent.width
-                                spacing: 10
+                                spacing: Theme.spacingS
 
                                 Text {
                                     width: parent.width
@@ -240,7 +239,7 @@ Rectangle {
                                 }
                                 Flow {
                                     width: parent.width
-                                    spacing: 12
+                                    spacing: Theme.spacingM
 
                                     Repeater {
                                         model: modelData.chips
@@ -258,7 +257,7 @@ Rectangle {
 
                     Column {
                         width: parent.width
-                        spacing: 16
+                        spacing: Theme.spacingL
 
                         Heading {
                             text: kit.collectiblesHeading
@@ -273,15 +272,15 @@ Rectangle {
                         }
                         Flow {
                             width: parent.width
-                            spacing: 12
+                            spacing: Theme.spacingM
 
                             Repeater {
                                 model: kit.collectibles
 
                                 Rectangle {
-                                    implicitWidth: collectible.implicitWidth + 28
-                                    implicitHeight: collectible.implicitHeight + 16
-                                    radius: 16
+                                    implicitWidth: collectible.implicitWidth + 2 * Theme.spacingM
+                                    implicitHeight: collectible.implicitHeight + Theme.spacingL
+                                    radius: Theme.radiusL
                                     color: Theme.pageBackground
                                     border.width: Theme.cardBorder
                                     border.color: Theme.cardEdge
@@ -289,7 +288,7 @@ Rectangle {
                                     Row {
                                         id: collectible
                                         anchors.centerIn: parent
-                                        spacing: 8
+                                        spacing: Theme.spacingS
 
                                         EmojiText {
                                             anchors.verticalCenter: parent.verticalCenter

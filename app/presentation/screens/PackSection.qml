@@ -20,12 +20,12 @@ Column {
         availableWidth: section.width
     }
 
-    spacing: 12
+    spacing: Theme.spacingM
 
     RowLayout {
         width: layout.gridWidth
         x: (section.width - width) / 2
-        spacing: 10
+        spacing: Theme.spacingS
 
         Text {
             Layout.fillWidth: true

@@ -24,15 +24,15 @@ FocusScope {
 
     ScrollPage {
         anchors.fill: parent
-        contentHeight: Math.max(height, content.implicitHeight + 64)
+        contentHeight: Math.max(height, content.implicitHeight + 2 * Theme.spacingXxl)
 
         ColumnLayout {
             id: content
 
-            width: Math.min(520, screen.width - 48)
+            width: Math.min(Theme.welcomeWidth, screen.width - 2 * Theme.spacingXl)
             x: (screen.width - width) / 2
-            y: Math.max(32, (parent.height - implicitHeight) / 2)
-            spacing: 16
+            y: Math.max(Theme.spacingXxl, (parent.height - implicitHeight) / 2)
+            spacing: Theme.spacingL
 
             Item {
                 Layout.alignment: Qt.AlignHCenter
@@ -46,14 +46,14 @@ FocusScope {
                     Accessible.ignored: true
                 }
 
-                // Rounds the logo's corners (radius 48): a navy frame whose inner edge is the
-                // rounded square, the same navy as the screen behind it.
+                // Rounds the logo's corners: a navy frame whose inner edge is the rounded
+                // square, the same navy as the screen behind it.
                 Rectangle {
-                    readonly property real frame: 24
+                    readonly property real frame: Theme.spacingXl
                     anchors.centerIn: parent
                     width: parent.width + 2 * frame
                     height: parent.height + 2 * frame
-                    radius: 48 + frame
+                    radius: Theme.radiusLogo + frame
                     color: "transparent"
                     border.width: frame
                     border.color: Theme.navy
@@ -64,7 +64,7 @@ FocusScope {
                 Layout.fillWidth: true
                 text: "Snoopwick"
                 font: Theme.displaySmall
-                color: "white"
+                color: Theme.white
                 horizontalAlignment: Text.AlignHCenter
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
@@ -81,12 +81,14 @@ FocusScope {
 
             AppCard {
                 Layout.fillWidth: true
-                Layout.topMargin: 8
+                Layout.topMargin: Theme.spacingS
+                // Leads the keyboard focus to the nickname field when the screen shows.
+                focus: true
 
                 ColumnLayout {
                     anchors.left: parent.left
                     anchors.right: parent.right
-                    spacing: 14
+                    spacing: Theme.spacingM
 
                     Text {
                         Layout.fillWidth: true

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "core/theme.h"
+
 namespace snoopwick::case_board {
 
+double gridSpacing() {
+    return buildTheme().spacing.l;
+}
+
 double gridWidth(double available) {
-    return std::clamp(available, 0.0, kMaxGridWidth);
+    return std::clamp(available, 0.0, buildTheme().widths.board);
 }
 
 int gridColumns(double available) {
@@ -17,24 +23,6 @@ int gridColumns(double available) {
 
 double cardAspectRatio(int columns) {
     return columns == 1 ? 1.45 : 1.1;
-}
-
-std::string randomMysteryHint(int solvedCount) {
-    constexpr int kToUnlock = 3;
-    return "Solve " + std::to_string(kToUnlock - solvedCount) + " more to unlock Random Mystery";
-}
-
-std::vector<CaseChoice> randomMysteryPool(const std::vector<const CasePack*>& packs,
-                                          const PlayerProgress& progress) {
-    std::vector<CaseChoice> all;
-    std::vector<CaseChoice> unsolved;
-    for (const CasePack* pack : packs) {
-        for (const MysteryCase& mysteryCase : pack->cases) {
-            all.push_back({pack, &mysteryCase});
-            if (!progress.isSolved(mysteryCase.caseId)) unsolved.push_back(all.back());
-        }
-    }
-    return unsolved.empty() ? all : unsolved;
 }
 
 }  // namespace snoopwick::case_board

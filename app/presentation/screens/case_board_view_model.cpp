@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <random>
 
-#include "app/registry_access.h"
 #include "domain/cosmetics.h"
+#include "domain/random_mystery.h"
 #include "platform/preference_store.h"
-#include "screens/case_board_layout.h"
 #include "widgets/pack_image_view_model.h"
 
 namespace snoopwick {
@@ -29,13 +28,7 @@ QVariantMap caseCard(const CasePack& pack, const MysteryCase& mysteryCase) {
 
 }  // namespace
 
-CaseBoardViewModel::CaseBoardViewModel(QObject* parent) : QObject(parent) {}
-
-void CaseBoardViewModel::classBegin() {
-    if (Providers* registry = registryOf(this)) setRegistry(*registry);
-}
-
-void CaseBoardViewModel::setRegistry(Providers& registry) {
+void CaseBoardViewModel::attach(Providers& registry) {
     registry_ = &registry;
     // The playable packs follow the library; listening to both keeps the board right whichever
     // of the two hears of a new library first.
@@ -139,7 +132,7 @@ bool CaseBoardViewModel::randomUnlocked() const {
 
 QString CaseBoardViewModel::randomHint() const {
     if (!registry_) return {};
-    return qt(case_board::randomMysteryHint(registry_->progress().value().solvedCount()));
+    return qt(random_mystery::lockedHint(registry_->progress().value()));
 }
 
 void CaseBoardViewModel::reload() {
@@ -159,11 +152,12 @@ QString CaseBoardViewModel::pickRandomCase() const {
     if (!registry_ || registry_->library().value().status != LibraryState::Status::ready) return {};
     std::vector<const CasePack*> packs;
     for (const auto& pack : registry_->playablePacks().value()) packs.push_back(pack.get());
-    const auto pool = case_board::randomMysteryPool(packs, registry_->progress().value());
-    if (pool.empty()) return {};
-    std::mt19937 fresh{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
-    return qt(pool[pick(fresh)].mysteryCase->caseId);
+    // A fresh, unseeded generator every time: the pick is not meant to repeat.
+    std::random_device entropy;
+    SeededRandom fresh((std::uint64_t{entropy()} << 32) | entropy());
+    const auto choice = random_mystery::pick(
+        random_mystery::pool(packs, registry_->progress().value()), fresh);
+    return choice ? qt(choice->mysteryCase->caseId) : QString();
 }
 
 bool CaseBoardViewModel::reduceMotion() const {

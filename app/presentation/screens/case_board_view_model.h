@@ -1,13 +1,11 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
-#include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
 
-#include "application/providers.h"
+#include "app/view_model.h"
 #include "support/notifier.h"
 
 namespace snoopwick {
@@ -16,10 +14,9 @@ namespace snoopwick {
 // by pack. What the cards are (`sections`) changes only with the library; what the progress says
 // about them (`caseStates`, `packStates`) is replaced on its own, so that toggling a heart does
 // not rebuild the grid or lose the scroll position.
-class CaseBoardViewModel : public QObject, public QQmlParserStatus {
+class CaseBoardViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
 
     // "loading", "failed" or "ready".
     Q_PROPERTY(QString status READ status NOTIFY libraryChanged)
@@ -40,10 +37,7 @@ class CaseBoardViewModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariantMap packStates READ packStates NOTIFY progressChanged)
 
 public:
-    explicit CaseBoardViewModel(QObject* parent = nullptr);
-
-    // The board made by QML takes the registry of its engine; a test hands one in.
-    void setRegistry(Providers& registry);
+    using ViewModel::ViewModel;
 
     QString status() const;
     QVariantList sections() const { return sections_; }
@@ -66,12 +60,13 @@ public:
     // The reduce-motion setting as it is at the moment a case is opened.
     Q_INVOKABLE bool reduceMotion() const;
 
-    void classBegin() override;
-    void componentComplete() override {}
-
 signals:
     void libraryChanged();
     void progressChanged();
+
+protected:
+    // Watches the library, the playable packs and the progress.
+    void attach(Providers& registry) override;
 
 private:
     void rebuildSections();

@@ -21,7 +21,7 @@ int CaseGridLayout::columns() const {
 }
 
 qreal CaseGridLayout::spacing() const {
-    return case_board::kGridSpacing;
+    return case_board::gridSpacing();
 }
 
 qreal CaseGridLayout::cardWidth() const {

@@ -1,25 +1,19 @@
 #include "screens/collection_view_model.h"
 
-#include "app/registry_access.h"
 #include "platform/preference_store.h"
 
 namespace snoopwick {
 
-CollectionViewModel::CollectionViewModel(QObject* parent) : QObject(parent) {
+CollectionViewModel::CollectionViewModel(QObject* parent) : ViewModel(parent) {
     for (CosmeticSlot slot : kCosmeticSlots) slotGroups_.append(new CosmeticSlotGroup(slot, this));
     rebuild();
 }
 
-void CollectionViewModel::classBegin() {
-    if (Providers* registry = registryOf(this))
-        setServices(registry->progress(), registry->playablePacks());
-}
-
-void CollectionViewModel::setServices(ProgressController& progress, PlayablePacks& packs) {
-    progress_ = &progress;
-    packs_ = &packs;
-    progressWatch_ = progress.watch([this] { rebuild(); });
-    packsWatch_ = packs.watch([this] { rebuild(); });
+void CollectionViewModel::attach(Providers& registry) {
+    progress_ = &registry.progress();
+    packs_ = &registry.playablePacks();
+    progressWatch_ = progress_->watch([this] { rebuild(); });
+    packsWatch_ = packs_->watch([this] { rebuild(); });
     rebuild();
 }
 

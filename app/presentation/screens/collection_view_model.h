@@ -2,15 +2,12 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QList>
-#include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <vector>
 
-#include "application/progress_controller.h"
-#include "data/library_controller.h"
+#include "app/view_model.h"
 #include "screens/badge_tile.h"
 #include "screens/cosmetic_slot_group.h"
 #include "support/notifier.h"
@@ -19,10 +16,9 @@ namespace snoopwick {
 
 // "My detective kit": the stars, a badge per playable pack, the detective's dress-up items and
 // the collectibles. Rebuilds whenever the progress or the playable packs change.
-class CollectionViewModel : public QObject, public QQmlParserStatus {
+class CollectionViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString starsLine READ starsLine NOTIFY starsLineChanged)
     // One map per playable pack: pack, picturePath, earned, name, status.
     Q_PROPERTY(QVariantList badges READ badges NOTIFY badgesChanged)
@@ -34,9 +30,6 @@ class CollectionViewModel : public QObject, public QQmlParserStatus {
 
 public:
     explicit CollectionViewModel(QObject* parent = nullptr);
-
-    // The services the screen reads and watches; a model made by QML takes them from the registry.
-    void setServices(ProgressController& progress, PlayablePacks& packs);
 
     QString starsLine() const { return starsLine_; }
     QVariantList badges() const;
@@ -50,13 +43,14 @@ public:
     // what the progress holds; the child is never told.
     Q_INVOKABLE void wear(const QString& cosmeticId);
 
-    void classBegin() override;
-    void componentComplete() override {}
-
 signals:
     void starsLineChanged();
     void badgesChanged();
     void collectiblesChanged();
+
+protected:
+    // Watches the progress and the playable packs.
+    void attach(Providers& registry) override;
 
 private:
     void rebuild();

@@ -2,19 +2,11 @@
 
 #include <exception>
 
-#include "app/progress_bindings.h"
-#include "app/registry_access.h"
 #include "support/text.h"
 #include "widgets/picture_provider.h"
 #include "widgets/word_capitals.h"
 
 namespace snoopwick {
-
-WelcomeViewModel::WelcomeViewModel(QObject* parent) : QObject(parent) {}
-
-void WelcomeViewModel::classBegin() {
-    if (Providers* registry = registryOf(this)) setNickname_ = nicknameSetterOf(*registry);
-}
 
 void WelcomeViewModel::setRootGate(RootGateViewModel* gate) {
     if (rootGate_ == gate) return;
@@ -24,9 +16,9 @@ void WelcomeViewModel::setRootGate(RootGateViewModel* gate) {
 
 bool WelcomeViewModel::start(const QString& nickname) {
     const std::string typed = nickname.toStdString();
-    if (!text::trim(typed).empty() && setNickname_) {
+    if (!text::trim(typed).empty() && progress_) {
         try {
-            setNickname_(typed);
+            progress_->setNickname(typed);
         } catch (const std::exception&) {
             return false;
         }

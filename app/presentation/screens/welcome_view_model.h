@@ -1,36 +1,28 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
-#include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QUrl>
-#include <functional>
-#include <string>
 
 #include "app/root_gate_view_model.h"
+#include "app/view_model.h"
 
 namespace snoopwick {
 
 // The first-run welcome screen: an optional nickname, then on to the case board.
-class WelcomeViewModel : public QObject, public QQmlParserStatus {
+class WelcomeViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // Its `finishWelcome` is the screen's onStart.
     Q_PROPERTY(RootGateViewModel* rootGate READ rootGate WRITE setRootGate NOTIFY rootGateChanged)
     Q_PROPERTY(int nicknameLimit READ nicknameLimit CONSTANT)
     Q_PROPERTY(QUrl logoSource READ logoSource CONSTANT)
 
 public:
-    // Stores the nickname as typed (the progress controller cleans it); throws when it cannot.
-    using NicknameSetter = std::function<void(const std::string&)>;
-
     static constexpr int kNicknameLimit = 20;  // UTF-16 units, as the text field counts
 
-    explicit WelcomeViewModel(QObject* parent = nullptr);
+    using ViewModel::ViewModel;
 
-    void setNicknameSetter(NicknameSetter setter) { setNickname_ = std::move(setter); }
     RootGateViewModel* rootGate() const { return rootGate_; }
     void setRootGate(RootGateViewModel* gate);
     int nicknameLimit() const { return kNicknameLimit; }
@@ -44,15 +36,14 @@ public:
     // What the nickname field shows for what was typed: every word starting with a capital.
     Q_INVOKABLE QString nicknameAsTyped(const QString& typed) const;
 
-    // Services are taken before any binding reads the model.
-    void classBegin() override;
-    void componentComplete() override {}
-
 signals:
     void rootGateChanged();
 
+protected:
+    void attach(Providers& registry) override { progress_ = &registry.progress(); }
+
 private:
-    NicknameSetter setNickname_;
+    ProgressController* progress_ = nullptr;
     QPointer<RootGateViewModel> rootGate_;
 };
 

@@ -4,7 +4,7 @@ import Snoopwick
 
 // The theme's card: cream, flat, rounded, with a thin card-edge border.
 T.Pane {
-    padding: 24
+    padding: Theme.spacingXl
     implicitWidth: Math.max(implicitBackgroundWidth, contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight, contentHeight + topPadding + bottomPadding)
 

@@ -19,7 +19,7 @@ T.ScrollBar {
         implicitWidth: Theme.scrollbarThickness
         implicitHeight: Theme.scrollbarThickness
         radius: Theme.scrollbarRadius
-        color: "white"
+        color: Theme.white
     }
 
     background: Rectangle {

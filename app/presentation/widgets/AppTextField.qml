@@ -12,7 +12,7 @@ T.TextField {
     padding: Theme.textFieldPadding
     verticalAlignment: TextInput.AlignVCenter
     selectionColor: Theme.navy
-    selectedTextColor: "white"
+    selectedTextColor: Theme.white
     font: Theme.bodyLarge
     color: Theme.ink
     placeholderTextColor: Theme.slate
@@ -36,7 +36,7 @@ T.TextField {
     background: Rectangle {
         implicitWidth: 240
         radius: Theme.textFieldRadius
-        color: "white"
+        color: Theme.white
         border.width: control.activeFocus ? 2 : 1
         border.color: control.activeFocus ? Theme.navy : Theme.slate
         FocusRing {

@@ -1,10 +1,12 @@
 import QtQuick
+import Snoopwick
 
-// Keeps its content at the top centre, no wider than `maxWidth` (1100 for boards and lists).
+// Keeps its content at the top centre, no wider than `maxWidth` (one of the theme's widths;
+// the board's by default).
 Item {
     id: limiter
 
-    property real maxWidth: 1100
+    property real maxWidth: Theme.boardWidth
     default property alias content: column.data
 
     implicitHeight: column.implicitHeight

@@ -19,20 +19,29 @@ T.Button {
     implicitHeight: Math.max(Theme.filledButtonMinHeight, implicitContentHeight + topPadding + bottomPadding)
     opacity: enabled ? 1 : 0.45
 
-    contentItem: Row {
-        spacing: 10
-        Icon {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: control.iconGlyph !== ""
-            glyph: control.iconGlyph
-            size: control.iconSize
-            color: "white"
-        }
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            text: control.text
-            font: control.font
-            color: "white"
+    // Icon and label centred together, also in a button wider than they are.
+    contentItem: Item {
+        implicitWidth: face.implicitWidth
+        implicitHeight: face.implicitHeight
+
+        Row {
+            id: face
+            anchors.centerIn: parent
+            spacing: Theme.spacingS
+
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: control.iconGlyph !== ""
+                glyph: control.iconGlyph
+                size: control.iconSize
+                color: Theme.white
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: control.text
+                font: control.font
+                color: Theme.white
+            }
         }
     }
 

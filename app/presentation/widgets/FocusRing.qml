@@ -5,7 +5,7 @@ import Snoopwick
 // the keyboard (not after a click or tap).
 Rectangle {
     property Item target: parent
-    property real controlRadius: 16
+    property real controlRadius: Theme.radiusL
 
     anchors.fill: parent
     anchors.margins: -5

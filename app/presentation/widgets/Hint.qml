@@ -13,18 +13,18 @@ T.ToolTip {
     visible: text !== "" && control !== null && (control.hovered || control.visualFocus)
     delay: 500
     x: control ? (control.width - width) / 2 : 0
-    y: control ? control.height + 6 : 0
-    padding: 8
+    y: control ? control.height + Theme.spacingS : 0
+    padding: Theme.spacingS
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
     contentItem: Text {
         text: tip.text
         font: Theme.bodyMedium
-        color: "white"
+        color: Theme.white
     }
     background: Rectangle {
-        radius: 8
+        radius: Theme.radiusS
         color: Theme.deepNavy
     }
 }

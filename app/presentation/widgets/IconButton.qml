@@ -8,7 +8,7 @@ T.Button {
 
     property string glyph
     property real iconSize: 30
-    property color iconColor: "white"
+    property color iconColor: Theme.white
     property string tip
 
     implicitWidth: iconSize + 18
@@ -23,7 +23,7 @@ T.Button {
 
     background: Rectangle {
         radius: width / 2
-        color: control.down ? "#33FFFFFF" : control.hovered ? "#1AFFFFFF" : "transparent"
+        color: control.down ? Theme.pressedOnDark : control.hovered ? Theme.hoveredOnDark : "transparent"
         FocusRing {
             target: control
             controlRadius: width / 2

@@ -25,7 +25,7 @@ T.Button {
 
     background: Rectangle {
         radius: Theme.buttonRadius
-        color: control.down ? Qt.rgba(Theme.navy.r, Theme.navy.g, Theme.navy.b, 0.12) : "transparent"
+        color: control.down ? Theme.pressedOnLight : "transparent"
         border.width: Theme.outlinedButtonOutline
         border.color: Theme.navy
         FocusRing {

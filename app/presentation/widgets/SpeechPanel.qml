@@ -13,18 +13,18 @@ Item {
     // Run by the read-aloud button; null shows no button.
     property var speakAction: null
 
-    implicitWidth: row.implicitWidth + 32
-    implicitHeight: row.implicitHeight + 32
+    implicitWidth: row.implicitWidth + 2 * Theme.spacingL
+    implicitHeight: row.implicitHeight + 2 * Theme.spacingL
 
     SoftShadow {
         anchors.fill: parent
-        radius: 24
+        radius: Theme.radiusXxl
     }
 
     Rectangle {
         anchors.fill: parent
-        radius: 24
-        color: Qt.rgba(Theme.cream.r, Theme.cream.g, Theme.cream.b, 0.96)
+        radius: Theme.radiusXxl
+        color: Theme.speechPanel
         border.width: 2
         border.color: Theme.gold
     }
@@ -33,8 +33,8 @@ Item {
         id: row
 
         anchors.fill: parent
-        anchors.margins: 16
-        spacing: 12
+        anchors.margins: Theme.spacingL
+        spacing: Theme.spacingM
 
         EmojiText {
             Layout.alignment: Qt.AlignTop
@@ -42,14 +42,10 @@ Item {
             size: 30
         }
 
-        Text {
+        BodyText {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             text: panel.text
-            font: Theme.bodyLarge
-            lineHeight: Theme.bodyLineHeight
-            color: Theme.ink
-            wrapMode: Text.Wrap
         }
 
         T.ToolButton {
@@ -69,11 +65,11 @@ Item {
                 color: Theme.navy
             }
             background: Rectangle {
-                radius: 24
-                color: speaker.down ? Qt.rgba(Theme.navy.r, Theme.navy.g, Theme.navy.b, 0.12) : "transparent"
+                radius: width / 2
+                color: speaker.down ? Theme.pressedOnLight : "transparent"
                 FocusRing {
                     target: speaker
-                    controlRadius: 24
+                    controlRadius: width / 2
                 }
             }
             onClicked: panel.speakAction()

@@ -12,14 +12,14 @@ Rectangle {
 
     signal backClicked()
 
-    implicitHeight: 72
+    implicitHeight: Theme.topBarHeight
     color: Theme.navy
 
     IconButton {
         id: back
         objectName: "top-bar-back"
         anchors.left: parent.left
-        anchors.leftMargin: 12
+        anchors.leftMargin: Theme.spacingM
         anchors.verticalCenter: parent.verticalCenter
         visible: bar.showsBack
         glyph: Icons.arrowBack
@@ -30,12 +30,12 @@ Rectangle {
 
     Text {
         anchors.left: bar.showsBack ? back.right : parent.left
-        anchors.leftMargin: bar.showsBack ? 8 : 24
+        anchors.leftMargin: bar.showsBack ? Theme.spacingS : Theme.spacingXl
         anchors.right: trailingRow.left
         anchors.verticalCenter: parent.verticalCenter
         text: bar.title
         font: Theme.titleLarge
-        color: "white"
+        color: Theme.white
         elide: Text.ElideRight
         Accessible.role: Accessible.Heading
         Accessible.name: text
@@ -44,8 +44,8 @@ Rectangle {
     Row {
         id: trailingRow
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: Theme.spacingL
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 8
+        spacing: Theme.spacingS
     }
 }

@@ -3,15 +3,12 @@
 #include <QQmlProperty>
 #include <set>
 
-#include "platform/std/folder_asset_bundle.h"
-#include "platform/std/local_file_system.h"
 #include "screens/case_board_view_model.h"
 #include "screens/case_grid_layout.h"
-#include "support/in_memory_preference_store.h"
 #include "support/qml_harness.h"
 #include "support/qt_wait.h"
-#include "support/task_runners.h"
 #include "support/temp_dir.h"
+#include "support/test_registry.h"
 
 namespace snoopwick {
 
@@ -33,21 +30,16 @@ std::string solvedRecords(int count) {
 // A board over the built-in pack (or over an asset folder without it, where the library fails),
 // with the stored progress given as JSON; the library builds when the test lets it.
 struct Board {
-    testing::InMemoryPreferenceStore store;
-    std::shared_ptr<testing::QueuedTaskRunner> tasks =
-        std::make_shared<testing::QueuedTaskRunner>();
-    std::unique_ptr<Providers> registry;
+    testing::TestRegistry services;
+    std::shared_ptr<testing::QueuedTaskRunner> tasks = services.tasks;
+    testing::InMemoryPreferenceStore& store = services.preferences;
     CaseBoardViewModel model;
 
     explicit Board(const std::string& progressJson = "{}",
-                   const std::filesystem::path& assets = SNOOPWICK_SOURCE_DIR) {
+                   const std::filesystem::path& assets = SNOOPWICK_SOURCE_DIR)
+        : services({.assets = assets}) {
         store.setString("progress_v1", progressJson);
-        registry = std::make_unique<Providers>(
-            PlatformServices{.assets = std::make_shared<FolderAssetBundle>(assets),
-                             .files = std::make_shared<LocalFileSystem>(),
-                             .tasks = tasks},
-            &store, std::nullopt);
-        model.setRegistry(*registry);
+        model.useRegistry(*services.registry);
     }
 
     QVariantMap caseState(const char* caseId) const { return model.caseStates()[caseId].toMap(); }

@@ -8,20 +8,14 @@
 #include <map>
 #include <set>
 
-#include "application/progress_controller.h"
-#include "data/library_controller.h"
 #include "data/progress_repository.h"
-#include "platform/std/folder_asset_bundle.h"
-#include "platform/std/local_file_system.h"
 #include "screens/collection_view_model.h"
-#include "support/fake_installed_pack_source.h"
 #include "support/fixed_clock.h"
-#include "support/in_memory_preference_store.h"
 #include "support/pack_folder.h"
 #include "support/qml_harness.h"
 #include "support/qt_wait.h"
-#include "support/task_runners.h"
 #include "support/temp_dir.h"
+#include "support/test_registry.h"
 #include "widgets/pack_image_view_model.h"
 
 namespace snoopwick {
@@ -60,37 +54,26 @@ std::set<QString> wornIds(const CollectionViewModel& kit) {
 class CollectionViewModelTest : public ::testing::Test {
 protected:
     CollectionViewModelTest() {
-        library.build();
-        kit.setServices(progress, playable);
+        services.loadLibrary();
+        kit.useRegistry(*services.registry);
     }
 
     // Installs a pack with `caseCount` cases, its manifest changed by `edit`, and reloads.
     void install(const std::string& packId, int caseCount, const std::function<void(Json&)>& edit) {
-        const std::string directory = packId + "_v1.2.0";
         std::vector<std::string> caseIds;
         for (int i = 1; i <= caseCount; ++i) caseIds.push_back(packId + "-" + std::to_string(i));
-        testing::writePackFolder(packs.path() / directory, packId, caseIds);
-        Json manifest = Json::parse(std::ifstream(packs.path() / directory / "manifest.json"));
-        edit(manifest);
-        testing::writeJson(packs.path() / directory / "manifest.json", manifest);
-        installer.index.push_back({.packId = packId, .version = "1.2.0", .directory = directory});
-        library.reload();
+        testing::installPackFolder(packs.path(), packId, caseIds, edit);
+        services.registry->library().reload();
+        services.tasks->runAll();
     }
 
     bool stored() const { return preferences.getString("progress_v1").has_value(); }
 
     testing::TempDir packs;
-    FolderAssetBundle assets{SNOOPWICK_SOURCE_DIR};
-    LocalFileSystem files;
-    ContentRepository repository{assets, files};
-    testing::FakeInstalledPackSource installer{packs.path()};
-    testing::InlineTaskRunner tasks;
-    LibraryController library{repository, &installer, tasks};
-    PlayablePacks playable{library};
-    testing::InMemoryPreferenceStore preferences;
-    testing::FixedClock clock;
-    ProgressRepository progressRepository{preferences, clock};
-    ProgressController progress{progressRepository};
+    testing::TestRegistry services{{.packsRoot = packs.path()}};
+    testing::InMemoryPreferenceStore& preferences = services.preferences;
+    ProgressController& progress = services.registry->progress();
+    PlayablePacks& playable = services.registry->playablePacks();
     CollectionViewModel kit;
 };
 

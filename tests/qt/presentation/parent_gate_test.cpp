@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "screens/parent/parent_gate_view_model.h"
-#include "support/fixed_clock.h"
+#include "support/qml_harness.h"
 #include "support/qt_wait.h"
-#include "support/scripted_secure_random.h"
+#include "support/test_registry.h"
 
 namespace snoopwick {
 
@@ -18,13 +18,14 @@ constexpr std::uint32_t kNinetyNine = 78;
 
 // The run's shared services, and gate dialogs opened over them.
 struct GateRun {
-    testing::FixedClock clock{std::chrono::system_clock::time_point{} + 1000h};
-    testing::ScriptedSecureRandom random;
-    AdultGateLimiter limiter;
+    testing::TestRegistry services;
+    testing::FixedClock& clock = *services.clock;
+    testing::ScriptedSecureRandom& random = *services.random;
+    AdultGateLimiter& limiter = services.registry->adultGateLimiter();
 
     std::unique_ptr<ParentGateViewModel> openDialog(std::uint32_t word) {
         auto gate = std::make_unique<ParentGateViewModel>();
-        gate->setServices(clock, random, limiter);
+        gate->useRegistry(*services.registry);
         random.queue(word);
         gate->open();
         return gate;
@@ -112,6 +113,25 @@ TEST(ParentGate, ALockedDialogIsRedrawnEverySecond) {
     EXPECT_TRUE(countdown->isActive());
     gate->close();
     EXPECT_FALSE(countdown->isActive());
+}
+
+TEST(ParentGateDialog, TheFieldKeepsItsVisibleLabelWhileDigitsAreTyped) {
+    testing::QmlHarness harness;
+    QQuickItem* gate = harness.load("import Snoopwick\nParentGate { width: 1280; height: 800 }");
+    ASSERT_NE(gate, nullptr);
+    QMetaObject::invokeMethod(gate, "showParentGate", Q_ARG(QVariant, QVariant()));
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(testing::waitUntil([&] {
+        field = testing::findItem(harness.window().contentItem(), QStringLiteral("gate-input"));
+        return field && field->hasActiveFocus();
+    }));
+    harness.type(QStringLiteral("4"));
+    QQuickItem* label =
+        testing::findItem(harness.window().contentItem(), QStringLiteral("gate-input-label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->property("text").toString(), QStringLiteral("Number"));
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("4"));
 }
 
 }  // namespace snoopwick

@@ -1,52 +1,30 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "app/root_gate_view_model.h"
-#include "platform/preference_store.h"
 #include "screens/welcome_view_model.h"
+#include "support/test_registry.h"
 
 namespace snoopwick {
 
 namespace {
 
-// The stored progress as the root flow and the welcome screen see it; writes can be made to fail.
-struct StoredProgress {
-    bool onboarded = false;
-    std::vector<std::string> nicknames;
-    int flagReads = 0;
-    bool failNickname = false;
-    bool failFlag = false;
-
-    RootGateViewModel::OnboardedFlag flag() {
-        return {[this] {
-                    ++flagReads;
-                    return onboarded;
-                },
-                [this] {
-                    if (failFlag) throw PreferenceWriteError("disk full");
-                    onboarded = true;
-                }};
-    }
-    WelcomeViewModel::NicknameSetter nicknameSetter() {
-        return [this](const std::string& nickname) {
-            if (failNickname) throw PreferenceWriteError("disk full");
-            nicknames.push_back(nickname);
-        };
-    }
-};
-
+// The root flow and the welcome screen over one registry, as the game wires them.
 struct RootFlow {
-    StoredProgress stored;
+    testing::TestRegistry services;
     RootGateViewModel gate;
     WelcomeViewModel welcome;
 
     RootFlow() {
-        gate.setFlag(stored.flag());
-        welcome.setNicknameSetter(stored.nicknameSetter());
+        gate.useRegistry(*services.registry);
+        welcome.useRegistry(*services.registry);
         welcome.setRootGate(&gate);
+    }
+
+    bool onboardedStored() const { return services.preferences.getBool("onboarded") == true; }
+    std::optional<std::string> storedProgress() const {
+        return services.preferences.getString("progress_v1");
     }
 };
 
@@ -54,14 +32,13 @@ struct RootFlow {
 
 TEST(RootFlow, ReadsTheOnboardedFlagOnceAndShowsTheBoardWhenSet) {
     RootFlow flow;
-    flow.stored.onboarded = true;
+    flow.services.preferences.setBool("onboarded", true);
     EXPECT_TRUE(flow.gate.onboarded());
-    flow.stored.onboarded = false;  // a later change in the store is not read again
+    flow.services.preferences.setBool("onboarded", false);  // not read again
     EXPECT_TRUE(flow.gate.onboarded());
-    EXPECT_EQ(flow.stored.flagReads, 1);
 }
 
-TEST(RootFlow, StartStoresTheNicknameAsTypedThenReplacesWelcomeByTheBoard) {
+TEST(RootFlow, StartStoresTheNicknameThenReplacesWelcomeByTheBoard) {
     RootFlow flow;
     ASSERT_FALSE(flow.gate.onboarded());
     int changes = 0;
@@ -69,8 +46,9 @@ TEST(RootFlow, StartStoresTheNicknameAsTypedThenReplacesWelcomeByTheBoard) {
 
     EXPECT_TRUE(flow.welcome.start(QStringLiteral(" Sam Lee! ")));
 
-    EXPECT_EQ(flow.stored.nicknames, std::vector<std::string>{" Sam Lee! "});
-    EXPECT_TRUE(flow.stored.onboarded);
+    EXPECT_EQ(flow.services.registry->progress().value().nickname, "Sam Lee");
+    EXPECT_NE(flow.storedProgress().value_or("").find("Sam Lee"), std::string::npos);
+    EXPECT_TRUE(flow.onboardedStored());
     EXPECT_TRUE(flow.gate.onboarded());
     EXPECT_EQ(changes, 1);
 }
@@ -79,24 +57,23 @@ TEST(RootFlow, EmptyOrBlankNicknamesAreNotStoredButStillStart) {
     for (const QString& nickname : {QString(), QStringLiteral("   "), QStringLiteral("\t \u00a0")}) {
         RootFlow flow;
         EXPECT_TRUE(flow.welcome.start(nickname));
-        EXPECT_TRUE(flow.stored.nicknames.empty()) << nickname.toStdString();
+        EXPECT_FALSE(flow.storedProgress()) << nickname.toStdString();
         EXPECT_TRUE(flow.gate.onboarded());
     }
 }
 
 TEST(RootFlow, AFailedWriteKeepsTheWelcomeScreenAndCanBeTriedAgain) {
     RootFlow flow;
-    flow.stored.failNickname = true;
+    flow.services.preferences.failingKeys = {"progress_v1"};
     EXPECT_FALSE(flow.welcome.start(QStringLiteral("Sam")));
-    EXPECT_FALSE(flow.stored.onboarded) << "the flag comes after the nickname";
+    EXPECT_FALSE(flow.onboardedStored()) << "the flag comes after the nickname";
     EXPECT_FALSE(flow.gate.onboarded());
 
-    flow.stored.failNickname = false;
-    flow.stored.failFlag = true;
+    flow.services.preferences.failingKeys = {"onboarded"};
     EXPECT_FALSE(flow.welcome.start(QStringLiteral("Sam")));
     EXPECT_FALSE(flow.gate.onboarded());
 
-    flow.stored.failFlag = false;
+    flow.services.preferences.failingKeys.clear();
     EXPECT_TRUE(flow.welcome.start(QStringLiteral("Sam")));
     EXPECT_TRUE(flow.gate.onboarded());
 }
@@ -105,7 +82,7 @@ TEST(RootFlow, PressingStartTwiceRepeatsTheSameSteps) {
     RootFlow flow;
     EXPECT_TRUE(flow.welcome.start(QStringLiteral("Sam")));
     EXPECT_TRUE(flow.welcome.start(QStringLiteral("Sam")));
-    EXPECT_EQ(flow.stored.nicknames.size(), 2u);
+    EXPECT_EQ(flow.services.registry->progress().value().nickname, "Sam");
     EXPECT_TRUE(flow.gate.onboarded());
 }
 

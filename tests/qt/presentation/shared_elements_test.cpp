@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QFont>
 #include <QImage>
 #include <QQmlProperty>
 
@@ -104,6 +105,24 @@ TEST(SpeechPanel, OffersReadAloudOnlyWhenItCanSpeak) {
     EXPECT_TRUE(speakerShown("talking"));
 }
 
+TEST(BodyText, LinesAreOnePointFourFiveTimesTheFontSizeApart) {
+    testing::QmlHarness harness;
+    QQuickItem* column = harness.load(R"(
+        import QtQuick
+        import Snoopwick
+        Column {
+            BodyText { objectName: "one"; width: 600; text: "One" }
+            BodyText { objectName: "three"; width: 600; text: "One\nTwo\nThree" }
+        })");
+    ASSERT_NE(column, nullptr);
+    QQuickItem* one = testing::findItem(column, "one");
+    QQuickItem* three = testing::findItem(column, "three");
+    const qreal fontSize = property(one, "font").value<QFont>().pixelSize();
+    EXPECT_EQ(fontSize, 18);
+    // Qt's proportional line height would multiply the font's own line spacing instead.
+    EXPECT_NEAR(three->height() - one->height(), 2 * 1.45 * fontSize, 0.5);
+}
+
 TEST(AppScrollBehavior, VerticalListsShowTheirScrollbarAndHorizontalOnesNone) {
     testing::QmlHarness harness;
     QQuickItem* scene = harness.load(R"(
@@ -152,7 +171,8 @@ TEST(KidRoute, WithReduceMotionTheNewScreenIsThereAtOnceOtherwiseItSlidesIn) {
         QVariant page;
         QMetaObject::invokeMethod(navigation, "kidRoute", Q_RETURN_ARG(QVariant, page),
                                   Q_ARG(QVariant, property(navigation, "next")),
-                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, reduceMotion));
+                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, reduceMotion),
+                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()));
         auto* shown = page.value<QQuickItem*>();
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(property(navigation, "depth").toInt(), 2);

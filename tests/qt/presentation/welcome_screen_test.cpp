@@ -39,6 +39,20 @@ TEST(WelcomeScreen, TakesTwentyCharactersAtMostAndEnterLeadsToTheBoardForGood) {
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
 }
 
+TEST(WelcomeScreen, TheNicknameFieldHasTheKeyboardFocusWhenTheGameStarts) {
+    testing::QmlHarness harness;
+    QQuickItem* app = harness.create(QStringLiteral("SnoopwickApp"));
+    ASSERT_NE(app, nullptr);
+    QQuickItem* field = nullptr;
+    EXPECT_TRUE(testing::waitUntil([&] {
+        field = testing::findItem(app, QStringLiteral("nickname"));
+        return field && field->hasActiveFocus();
+    })) << "a child can type at once; the focus is on "
+       << (harness.window().activeFocusItem()
+               ? harness.window().activeFocusItem()->metaObject()->className()
+               : "nothing");
+}
+
 TEST(WelcomeScreen, AFailedWriteLeavesTheScreenAsItWas) {
     testing::QmlHarness harness;
     harness.preferences().failWrites = true;

@@ -10,7 +10,7 @@
 #include <QQuickStyle>
 #include <gtest/gtest.h>
 
-#include "app/registry_access.h"
+#include "app/view_model.h"
 #include "platform/qt/qt_secure_random.h"
 #include "platform/qt/qt_task_runner.h"
 #include "platform/std/folder_asset_bundle.h"

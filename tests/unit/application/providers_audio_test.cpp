@@ -48,5 +48,22 @@ TEST(ProvidersAudio, TheLibraryGivesTheAudioServiceTheBuiltInPackAndTheRegistryD
     EXPECT_EQ(sound->calls.back(), "[stop] released");
 }
 
+TEST(ProvidersAudio, TheStoredSwitchesHoldFromTheFirstWordOn) {
+    testing::InMemoryPreferenceStore preferences;
+    preferences.setString("settings_v1", R"({"narration":false,"music":false})");
+    auto speech = std::make_shared<testing::FakeSpeechEngine::Journal>();
+    Providers providers({.assets = std::make_shared<FolderAssetBundle>(SNOOPWICK_SOURCE_DIR),
+                         .files = std::make_shared<LocalFileSystem>(),
+                         .tasks = std::make_shared<testing::InlineTaskRunner>(),
+                         .speechEngines = testing::FakeSpeechEngine::factory(speech)},
+                        &preferences, std::nullopt);
+
+    AudioService& audio = providers.audioService();
+    audio.speak("Welcome, detective!");
+    EXPECT_TRUE(speech->calls.empty()) << "nothing is spoken with narration stored off";
+    EXPECT_FALSE(audio.music());
+    EXPECT_TRUE(audio.sounds());
+}
+
 }  // namespace
 }  // namespace snoopwick

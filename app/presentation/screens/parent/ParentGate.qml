@@ -34,9 +34,9 @@ Item {
 
         anchors.centerIn: parent
         modal: true
-        padding: 24
+        padding: Theme.spacingXl
         // The same width whether the field or the countdown shows.
-        contentWidth: Math.min(420, gate.width - 96)
+        contentWidth: Math.min(Theme.dialogWidth, gate.width - 4 * Theme.spacingXl)
         implicitWidth: contentWidth + leftPadding + rightPadding
         implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
@@ -48,18 +48,18 @@ Item {
             if (onAnswer) onAnswer(gate._passed)
         }
 
-        T.Overlay.modal: Rectangle { color: "#80000000" }
+        T.Overlay.modal: Rectangle { color: Theme.scrim }
 
         background: Rectangle {
             radius: Theme.cardRadius
-            color: "white"
+            color: Theme.white
         }
 
         contentItem: Column {
-            spacing: 16
+            spacing: Theme.spacingL
 
             Row {
-                spacing: 10
+                spacing: Theme.spacingS
                 Icon {
                     anchors.verticalCenter: parent.verticalCenter
                     glyph: Icons.lock
@@ -88,7 +88,7 @@ Item {
 
             Column {
                 width: parent.width
-                spacing: 12
+                spacing: Theme.spacingM
                 visible: !model.locked
                 // The field comes back with the focus when a lock ends.
                 onVisibleChanged: if (visible && dialog.opened) answer.forceActiveFocus()
@@ -108,11 +108,19 @@ Item {
                     color: Theme.navy
                     wrapMode: Text.Wrap
                 }
+                // A label that stays, not a placeholder that goes with the first digit.
+                Text {
+                    objectName: "gate-input-label"
+                    width: parent.width
+                    text: "Number"
+                    font: Theme.titleMedium
+                    color: Theme.ink
+                    Accessible.ignored: true
+                }
                 AppTextField {
                     id: answer
                     objectName: "gate-input"
                     width: parent.width
-                    placeholderText: "Number"
                     maximumLength: model.answerLimit
                     inputMethodHints: Qt.ImhDigitsOnly
                     validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
@@ -132,7 +140,7 @@ Item {
 
             Row {
                 anchors.right: parent.right
-                spacing: 12
+                spacing: Theme.spacingM
                 OutlinedButton {
                     text: "Cancel"
                     onClicked: dialog.close()

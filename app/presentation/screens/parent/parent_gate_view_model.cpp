@@ -2,26 +2,17 @@
 
 #include <chrono>
 
-#include "app/registry_access.h"
-
 namespace snoopwick {
 
-ParentGateViewModel::ParentGateViewModel(QObject* parent) : QObject(parent) {
+ParentGateViewModel::ParentGateViewModel(QObject* parent) : ViewModel(parent) {
     tick_.setInterval(std::chrono::seconds(1));
     connect(&tick_, &QTimer::timeout, this, &ParentGateViewModel::tick);
 }
 
-void ParentGateViewModel::classBegin() {
-    if (Providers* registry = registryOf(this)) {
-        setServices(registry->clock(), registry->secureRandom(), registry->adultGateLimiter());
-    }
-}
-
-void ParentGateViewModel::setServices(const Clock& clock, SecureRandom& random,
-                                      AdultGateLimiter& limiter) {
-    clock_ = &clock;
-    random_ = &random;
-    limiter_ = &limiter;
+void ParentGateViewModel::attach(Providers& registry) {
+    clock_ = &registry.clock();
+    random_ = &registry.secureRandom();
+    limiter_ = &registry.adultGateLimiter();
 }
 
 QString ParentGateViewModel::words() const {

@@ -1,21 +1,19 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
-#include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QTimer>
 
+#include "app/view_model.h"
 #include "domain/adult_gate.h"
 
 namespace snoopwick {
 
 // The grown-up gate dialog: a number in words to type in digits. Wrong answers go to the run's
 // one limiter, so a lock holds across dialogs; while it holds, a countdown replaces the field.
-class ParentGateViewModel : public QObject, public QQmlParserStatus {
+class ParentGateViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString words READ words NOTIFY changed)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
     Q_PROPERTY(bool locked READ locked NOTIFY changed)
@@ -26,9 +24,6 @@ public:
     static constexpr int kAnswerLimit = 3;  // characters in the field
 
     explicit ParentGateViewModel(QObject* parent = nullptr);
-
-    // The services the gate runs on; a model made by QML takes them from the registry.
-    void setServices(const Clock& clock, SecureRandom& random, AdultGateLimiter& limiter);
 
     QString words() const;
     QString errorText() const { return errorText_; }
@@ -43,11 +38,12 @@ public:
     // Stops the countdown of a dialog that closed.
     Q_INVOKABLE void close();
 
-    void classBegin() override;
-    void componentComplete() override {}
-
 signals:
     void changed();
+
+protected:
+    // The run's clock, secure random source and its one limiter.
+    void attach(Providers& registry) override;
 
 private:
     void tick();

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "application/providers.h"
+#include "support/fixed_clock.h"
+#include "support/in_memory_preference_store.h"
+#include "support/scripted_secure_random.h"
+#include "support/task_runners.h"
+
+namespace snoopwick::testing {
+
+// The game's registry as a view model's test makes it: an in-memory preference store, the assets
+// of the source tree (the built-in pack), a fixed clock, scripted secure random words and
+// background work that runs only when the test lets it (`tasks->runAll()`).
+struct TestRegistry {
+    struct Options {
+        std::filesystem::path assets = SNOOPWICK_SOURCE_DIR;
+        std::optional<std::filesystem::path> packsRoot = std::nullopt;
+    };
+
+    TestRegistry() : TestRegistry(Options{}) {}
+    explicit TestRegistry(Options options);
+
+    // Builds the library and lets its work finish.
+    void loadLibrary();
+
+    InMemoryPreferenceStore preferences;
+    std::shared_ptr<FixedClock> clock;
+    std::shared_ptr<ScriptedSecureRandom> random;
+    std::shared_ptr<QueuedTaskRunner> tasks;
+    std::unique_ptr<Providers> registry;
+};
+
+}  // namespace snoopwick::testing
