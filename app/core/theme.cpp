@@ -42,6 +42,8 @@ Theme buildTheme() {
                 .overPicture = 0xD9FFFFFF,     // white at 85 %
                 .wornHighlight = 0x4DFFC53D,   // gold at 30 %
                 .speechPanel = 0xF5FFFDF7,     // cream at 96 %
+                .doneGreen = 0xFF2E7D32,
+                .noticeAmber = 0xFFB26A00,
             },
         .type = {kDisplaySmall, kHeadlineMedium, kHeadlineSmall, kTitleLarge, kTitleMedium,
                  kBodyLarge, kBodyMedium, kBodySmall, kLabelLarge, kTag},

@@ -31,6 +31,8 @@ struct ColourRoles {
     Argb overPicture;     // the round background of a button drawn over a picture
     Argb wornHighlight;   // the fill of the dress-up item being worn
     Argb speechPanel;     // the speech panel's fill, cream that lets the scene show a little
+    Argb doneGreen;       // the check of a completed line of the install log
+    Argb noticeAmber;     // the sign of a refused or repaired line of the install log
 };
 
 struct TextStyle {

@@ -178,3 +178,17 @@ resize_window() {
 screenshot() {
     import -window "$window" "$shots/$1"
 }
+
+# The number that the grown-up gate writes in words ("forty-seven" gives 47).
+words_to_number() {
+    local tens=(zero ten twenty thirty forty fifty sixty seventy eighty ninety)
+    local units=(zero one two three four five six seven eight nine) number=0 i
+    for i in "${!tens[@]}"; do [ "${tens[$i]}" = "${1%%-*}" ] && number=$((i * 10)); done
+    for i in "${!units[@]}"; do [ "${units[$i]}" = "${1#*-}" ] && number=$((number + i)); done
+    echo $number
+}
+
+answer_gate() {
+    xdotool type --delay 40 "$1"
+    xdotool key Return
+}

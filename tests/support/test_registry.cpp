@@ -15,7 +15,9 @@ TestRegistry::TestRegistry(Options options)
                          .files = std::make_shared<LocalFileSystem>(),
                          .tasks = tasks,
                          .clock = clock,
-                         .secureRandom = random},
+                         .secureRandom = random,
+                         .fileDialogs = dialogs,
+                         .browser = browser.opener()},
         &preferences, std::move(options.packsRoot));
 }
 

@@ -47,6 +47,8 @@ ThemeSingleton::ThemeSingleton(QObject* parent) : QObject(parent) {
     overPicture_ = colourOf(c.overPicture);
     wornHighlight_ = colourOf(c.wornHighlight);
     speechPanel_ = colourOf(c.speechPanel);
+    doneGreen_ = colourOf(c.doneGreen);
+    noticeAmber_ = colourOf(c.noticeAmber);
 
     fontFamily_ = fonts::kText;
     emojiFamily_ = fonts::emoji();

@@ -35,6 +35,8 @@ class ThemeSingleton : public QObject {
     Q_PROPERTY(QColor overPicture MEMBER overPicture_ CONSTANT)
     Q_PROPERTY(QColor wornHighlight MEMBER wornHighlight_ CONSTANT)
     Q_PROPERTY(QColor speechPanel MEMBER speechPanel_ CONSTANT)
+    Q_PROPERTY(QColor doneGreen MEMBER doneGreen_ CONSTANT)
+    Q_PROPERTY(QColor noticeAmber MEMBER noticeAmber_ CONSTANT)
 
     Q_PROPERTY(QString fontFamily MEMBER fontFamily_ CONSTANT)
     Q_PROPERTY(QString emojiFamily MEMBER emojiFamily_ CONSTANT)
@@ -115,7 +117,7 @@ private:
 
     QColor navy_, coral_, teal_, cream_, errorRed_, pageBackground_, ink_, gold_, slate_,
         deepNavy_, cardEdge_, focusViolet_, white_, scrim_, pressedOnLight_, pressedOnDark_,
-        hoveredOnDark_, overPicture_, wornHighlight_, speechPanel_;
+        hoveredOnDark_, overPicture_, wornHighlight_, speechPanel_, doneGreen_, noticeAmber_;
     QString fontFamily_, emojiFamily_, iconFamily_;
     QFont displaySmall_, headlineMedium_, headlineSmall_, titleLarge_, titleMedium_, bodyLarge_,
         bodyMedium_, bodySmall_, labelLarge_, tag_;

@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import Snoopwick
 
 // A list that follows the game's scroll behaviour: up and down it has the scrollbar, sideways
-// it has none.
+// it has none. Up and down, Tab scrolls it to the item that takes the focus.
 ListView {
     id: list
 
@@ -11,5 +11,9 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     T.ScrollBar.vertical: AppScrollBar {
         visible: AppScrollBehavior.buildsScrollbar(list.orientation) && size < 1
+    }
+
+    FocusReveal {
+        page: list.orientation === ListView.Vertical ? list : null
     }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <chrono>
-#include <ctime>
 #include <memory>
 
 #include "application/pack_actions.h"
@@ -16,17 +14,6 @@
 #include "support/test_pack.h"
 
 namespace snoopwick::testing {
-
-// Noon of a day in this machine's time zone.
-inline std::chrono::system_clock::time_point localNoon(int year, int month, int day) {
-    std::tm noon{};
-    noon.tm_year = year - 1900;
-    noon.tm_mon = month - 1;
-    noon.tm_mday = day;
-    noon.tm_hour = 12;
-    noon.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&noon));
-}
 
 // What the grown-ups' screens work with: a registry over an in-memory disk and store on 1 June
 // 2024, file dialogs that the test answers, a screen that records, and work that waits until
