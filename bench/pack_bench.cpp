@@ -1,14 +1,16 @@
-// Checking and installing the largest pack the rules allow: 200 MiB in about 400 files, half of the
-// pictures stored and half deflated. Each is measured beside its floor in the same run: inflating
-// the same entries with libzip plus SHA-256 over the same bytes for validation, and writing the
-// same files with flushes for installation. Peak memory of one validation is reported against the
-// archive size.
+// Checking and installing the largest pack the rules allow: 200 MiB in about 400 files. Validation
+// runs on three archives of the same files: half of the pictures stored and half deflated (mixed),
+// all stored, and all deflated. Each is measured beside its floor in the same run: inflating the
+// same entries with libzip into one reused buffer plus SHA-256 over the same bytes for validation,
+// and writing the same files with flushes for installation. Peak memory of one validation is
+// reported against the archive size.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <zip.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include "data/packs/pack_installer.h"
@@ -53,11 +55,29 @@ Json caseFile(int number) {
 
 struct LargePack {
     std::string publicKey;
-    std::string archive;
+    SharedBytes archive;
 };
 
-const LargePack& largePack() {
-    static const LargePack pack = [] {
+enum class Storage { mixed, stored, deflated };
+
+packtool::DeflatePolicy deflatePolicy(Storage storage) {
+    switch (storage) {
+        case Storage::stored:
+            return [](const std::string&) { return false; };
+        case Storage::deflated:
+            return [](const std::string&) { return true; };
+        case Storage::mixed:
+            break;
+    }
+    return [](const std::string& name) { return !name.ends_with(".png"); };
+}
+
+// One archive at a time, so that the peak memory of a validation counts one archive.
+const LargePack& largePack(Storage storage = Storage::mixed) {
+    static std::optional<std::pair<Storage, LargePack>> held;
+    if (held && held->first == storage) return held->second;
+    held.reset();
+    LargePack pack = [storage] {
         std::mt19937_64 random(42);
         const ed25519::KeyPair key = ed25519::generate();
         PackFiles files;
@@ -81,14 +101,14 @@ const LargePack& largePack() {
         }
         files.emplace_back("images/backgrounds/case_001.png", noise(random, 1000));
         files.emplace_back("images/backgrounds/case_002.png", noise(random, 1000));
-        LargePack built{
+        return LargePack{
             base64::encode(key.publicKey),
-            packtool::zipPack(packtool::sealPack(std::move(files), key.privateKey),
-                              [](const std::string& name) { return !name.ends_with(".png"); })};
-        return built;
+            SharedBytes(packtool::zipPack(packtool::sealPack(std::move(files), key.privateKey),
+                                          deflatePolicy(storage)))};
     }();
+    held.emplace(storage, std::move(pack));
     malloc_trim(0);  // what building the pack freed must not count as validation's memory
-    return pack;
+    return held->second;
 }
 
 long statusKilobytes(const char* field) {
@@ -100,8 +120,8 @@ long statusKilobytes(const char* field) {
     return 0;
 }
 
-void BM_Validate(benchmark::State& state) {
-    const LargePack& pack = largePack();
+void BM_Validate(benchmark::State& state, Storage storage) {
+    const LargePack& pack = largePack(storage);
     const PackValidator validator = PackValidator::forThisBuild(pack.publicKey);
     std::ofstream("/proc/self/clear_refs") << "5";  // start the peak afresh
     for (auto _ : state) benchmark::DoNotOptimize(validator.validate(pack.archive));
@@ -111,11 +131,12 @@ void BM_Validate(benchmark::State& state) {
     state.counters["peak_per_archive"] = statusKilobytes("VmHWM:") / 1024.0 / archiveMiB;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * pack.archive.size()));
 }
-BENCHMARK(BM_Validate)->Unit(benchmark::kMillisecond);
 
-// The floor of validation: every entry inflated with libzip and hashed with SHA-256, nothing else.
-void BM_ValidateFloor(benchmark::State& state) {
-    const LargePack& pack = largePack();
+// The floor of validation: every entry inflated with libzip into one reused buffer and hashed with
+// SHA-256, nothing else.
+void BM_ValidateFloor(benchmark::State& state, Storage storage) {
+    const LargePack& pack = largePack(storage);
+    std::string buffer;
     for (auto _ : state) {
         zip_source_t* source =
             zip_source_buffer_create(pack.archive.data(), pack.archive.size(), 0, nullptr);
@@ -123,17 +144,20 @@ void BM_ValidateFloor(benchmark::State& state) {
         for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
             zip_stat_t stat;
             zip_stat_index(archive, i, 0, &stat);
-            std::string bytes(stat.size, '\0');
+            if (buffer.size() < stat.size) buffer.resize(stat.size);
             zip_file_t* file = zip_fopen_index(archive, i, 0);
-            zip_fread(file, bytes.data(), bytes.size());
+            const zip_int64_t read = zip_fread(file, buffer.data(), stat.size);
             zip_fclose(file);
-            benchmark::DoNotOptimize(sha256Hex(bytes));
+            benchmark::DoNotOptimize(sha256Hex(std::string_view(buffer).substr(0, read)));
         }
         zip_discard(archive);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * pack.archive.size()));
 }
-BENCHMARK(BM_ValidateFloor)->Unit(benchmark::kMillisecond);
+
+// Each archive is built once: its validation and its floor run one after the other.
+BENCHMARK_CAPTURE(BM_Validate, mixed, Storage::mixed)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ValidateFloor, mixed, Storage::mixed)->Unit(benchmark::kMillisecond);
 
 std::filesystem::path benchFolder(const char* name) {
     const auto folder = std::filesystem::temp_directory_path() / name;
@@ -175,6 +199,11 @@ void BM_InstallFloor(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_InstallFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+BENCHMARK_CAPTURE(BM_Validate, stored, Storage::stored)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ValidateFloor, stored, Storage::stored)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Validate, deflated, Storage::deflated)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ValidateFloor, deflated, Storage::deflated)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace snoopwick

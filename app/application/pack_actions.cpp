@@ -31,11 +31,13 @@ void PackActions::importArchive(std::string archive, Done done) {
     }
     auto result = std::make_shared<Result>();
     tasks_.runInBackground(
-        [result, installer = installer_, validator = validator_, archive = std::move(archive)] {
+        [result, installer = installer_, validator = validator_,
+         archive = std::move(archive)]() mutable {
             try {
                 ValidatedPack pack;
                 try {
-                    pack = validator.validate(archive);
+                    // The pack shares the archive's bytes rather than copying them.
+                    pack = validator.validate(std::move(archive));
                 } catch (const PackValidationException& rejection) {
                     try {
                         installer->log(rejectionLogLine(rejection), false);

@@ -21,6 +21,7 @@
 #include "platform/secure_random.h"
 #include "platform/sound_player.h"
 #include "platform/speech_engine.h"
+#include "platform/std/system_clock.h"
 #include "platform/task_runner.h"
 #include "services/audio_service.h"
 
@@ -37,7 +38,7 @@ struct PlatformServices {
     // Left empty, speech or sound stays silent.
     SpeechEngineFactory speechEngines = {};
     SoundPlayerFactory soundPlayers = {};
-    std::shared_ptr<const Clock> clock = {};
+    std::shared_ptr<const Clock> clock = std::make_shared<SystemClock>();
     std::shared_ptr<SecureRandom> secureRandom = {};  // the grown-up gate's numbers
     std::shared_ptr<FileDialogs> fileDialogs = {};    // backups and pack files
     BrowserOpener browser = {};                        // left empty, no web page opens

@@ -1,5 +1,7 @@
 #include "data/content_repository.h"
 
+#include <unordered_set>
+
 #include "support/paths.h"
 #include "support/text.h"
 
@@ -21,6 +23,44 @@ SideFiles readSideFiles(const std::optional<Json>& assets, const std::optional<J
     }
     return side;
 }
+
+constexpr std::string_view kBackgroundsFolder = "images/backgrounds/";
+
+// Tells which background pictures a pack folder holds. The default names are many (three per case)
+// and mostly absent, so the backgrounds folder is listed once instead of each name being looked up:
+// a name that the listing lacks is absent, any other is confirmed as a file. Names are compared in
+// ASCII lower case, as a Windows folder would match them.
+class BackgroundFiles {
+public:
+    BackgroundFiles(const FileSystem& files, std::filesystem::path folder)
+        : files_(files), folder_(std::move(folder)) {
+        const auto backgrounds = paths::joinRelative(folder_, kBackgroundsFolder);
+        try {
+            listed_.emplace();
+            if (!files_.isDirectory(backgrounds)) return;
+            for (const std::string& name : files_.list(backgrounds))
+                listed_->insert(text::asciiLower(name));
+        } catch (const FileSystemError&) {
+            listed_.reset();  // unlisted: every name is looked up
+        }
+    }
+
+    bool exists(const std::string& relative) const {
+        if (listed_ && relative.starts_with(kBackgroundsFolder)) {
+            const std::string_view name =
+                std::string_view(relative).substr(kBackgroundsFolder.size());
+            if (name.find('/') == std::string_view::npos &&
+                !listed_->contains(text::asciiLower(name)))
+                return false;
+        }
+        return files_.isFile(paths::joinRelative(folder_, relative));
+    }
+
+private:
+    const FileSystem& files_;
+    std::filesystem::path folder_;
+    std::optional<std::unordered_set<std::string>> listed_;
+};
 
 }  // namespace
 
@@ -81,13 +121,14 @@ CasePack ContentRepository::loadInstalledOrThrow(const InstalledPackRecord& reco
     }
     auto side = readSideFiles(readOptional("assets.json"), readOptional("audio_map.json"));
 
+    const BackgroundFiles backgrounds(files_, folder);
     for (const MysteryCase& c : pack.cases) {
         std::vector<std::string> candidates;
         if (const std::string* named = findIn(side.caseBackgrounds, c.caseId)) candidates.push_back(*named);
-        const std::string stem = "images/backgrounds/case_" + text::zeroPadded(c.number, 3);
+        const std::string stem = std::string(kBackgroundsFolder) + "case_" + text::zeroPadded(c.number, 3);
         for (const char* extension : {".png", ".webp", ".jpg"}) candidates.push_back(stem + extension);
         for (const std::string& candidate : candidates) {
-            if (files_.isFile(paths::joinRelative(folder, candidate))) {
+            if (backgrounds.exists(candidate)) {
                 pack.backgrounds.emplace_back(c.caseId, candidate);
                 break;
             }

@@ -36,7 +36,7 @@ PackValidator testValidator(SemVer appVersion) {
 
 std::optional<PackValidationException> rejectionOf(std::string_view archive) {
     try {
-        testValidator().validate(archive);
+        testValidator().validate(std::string(archive));
         return std::nullopt;
     } catch (const PackValidationException& rejection) {
         return rejection;

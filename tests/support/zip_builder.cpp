@@ -61,12 +61,13 @@ std::string ZipBuilder::build() const {
         const std::uint32_t crc = entry.crc.value_or(realCrc);
         const std::uint32_t size =
             entry.declaredSize.value_or(static_cast<std::uint32_t>(entry.data.size()));
-        const std::uint32_t method = entry.deflate ? 8 : 0;
+        const std::uint32_t method = entry.method.value_or(entry.deflate ? 8 : 0);
+        const std::uint32_t flags = kUtf8Names | (entry.encrypted ? 1 : 0);
         const auto offset = static_cast<std::uint32_t>(archive.size());
 
         put32(archive, 0x04034b50);
         put16(archive, 20);
-        put16(archive, kUtf8Names);
+        put16(archive, flags);
         put16(archive, method);
         put32(archive, 0);  // time and date
         put32(archive, crc);
@@ -80,7 +81,7 @@ std::string ZipBuilder::build() const {
         put32(directory, 0x02014b50);
         put16(directory, (3u << 8) | 20);  // made on Unix, so the mode below counts
         put16(directory, 20);
-        put16(directory, kUtf8Names);
+        put16(directory, flags);
         put16(directory, method);
         put32(directory, 0);
         put32(directory, crc);

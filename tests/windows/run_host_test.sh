@@ -95,8 +95,9 @@ set_dpi 144
 # The screenshot is taken while the window is up: it closes itself 1.5 s after the first frame.
 (
     for _ in $(seq 1 100); do
-        if grep -q '^after the first-frame callback' "$work/at_150_percent.log" 2>/dev/null; then
-            sleep 0.3
+        # Shown by the program and mapped by Wine's X driver: its first frame is on the screen.
+        if grep -q '^after the first-frame callback' "$work/at_150_percent.log" 2>/dev/null &&
+            xdotool search --onlyvisible --name '^Snoopwick$' >/dev/null 2>&1; then
             import -window root -crop 2000x1260+0+0 "$shots/windows-host-150-percent.png"
             exit 0
         fi

@@ -51,8 +51,7 @@ int build(const Args& args, std::ostream& out, std::ostream& err) {
     }
     try {
         const std::string privateKey = readPrivateKeyFile(paths::fromUtf8(*key));
-        const std::string archive =
-            zipPack(sealPack(readFolder(paths::fromUtf8(*folder)), privateKey));
+        const SharedBytes archive(zipPack(sealPack(readFolder(paths::fromUtf8(*folder)), privateKey)));
         // The game's own checks, with the key's public half: a pack that the game would refuse is
         // never written.
         const ValidatedPack pack =

@@ -3,7 +3,6 @@
 #include "commands.h"
 #include "data/packs/pack_validation_exception.h"
 #include "data/packs/pack_validator.h"
-#include "data/packs/zip_archive.h"
 #include "platform/std/local_file_system.h"
 #include "support/paths.h"
 #include "verdict.h"
@@ -34,8 +33,6 @@ int verify(const Args& args, std::ostream& out, std::ostream& err) {
         return 0;
     } catch (const PackValidationException& rejection) {
         out << describe(rejection) << "\n";
-    } catch (const ZipReadError& error) {
-        out << "The archive is damaged: " << error.what() << "\n";
     } catch (const std::exception& error) {
         err << "packtool: " << error.what() << "\n";
     }

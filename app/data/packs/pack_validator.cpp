@@ -46,10 +46,25 @@ std::string commonTopFolder(const std::vector<const ZipEntry*>& files) {
     return top ? std::string(*top) + "/" : std::string();
 }
 
-const std::string* findFile(const std::unordered_map<std::string_view, const std::string*>& index,
-                            std::string_view name) {
+// What the index holds for a file name, or null.
+template <typename Index>
+const typename Index::mapped_type* findFile(const Index& index, std::string_view name) {
     const auto it = index.find(name);
-    return it == index.end() ? nullptr : it->second;
+    return it == index.end() ? nullptr : &it->second;
+}
+
+// Reads an entry; one that the zip reader cannot read is refused under `name`, with the reader's
+// reason: a CRC error as damage, anything else (a method it lacks, a password) as unreadable.
+std::optional<SharedBytes> readEntry(const ZipArchive& zip, const ZipEntry& entry,
+                                     const std::string& name, std::uint64_t limit,
+                                     const ZipArchive::ByteSink& sink = nullptr,
+                                     ByteArena* arena = nullptr) {
+    try {
+        return zip.read(entry, limit, sink, arena);
+    } catch (const ZipReadError& error) {
+        reject(error.checksumFailed() ? PackRejection::checksumMismatch : PackRejection::notZip,
+               name + ": " + error.reason());
+    }
 }
 
 }  // namespace
@@ -69,17 +84,19 @@ std::uint64_t PackValidator::inflatedSizeLimit(std::uint64_t archiveSize) {
     return std::min(kMaxArchiveBytes, std::max(kFloor, archiveSize * 4));
 }
 
-ValidatedPack PackValidator::validate(std::string_view archive) const {
+ValidatedPack PackValidator::validate(SharedBytes archive) const {
     if (archive.size() > kMaxArchiveBytes) reject(PackRejection::tooLarge);
 
     ValidatedPack pack;
-    pack.files = extractSafely(archive);
+    ExtractedFiles extracted = extractSafely(archive);
+    pack.files = std::move(extracted.files);
     FileIndex index;
-    for (const auto& [name, bytes] : pack.files) index.emplace(name, &bytes);
+    for (std::size_t i = 0; i < pack.files.size(); ++i)
+        index.emplace(pack.files[i].first, IndexedFile{pack.files[i].second, extracted.digests[i]});
 
-    const std::string* manifestBytes = findFile(index, kManifest);
-    if (!manifestBytes) reject(PackRejection::missingManifest);
-    const Json manifestJson = _decodeJson(*manifestBytes, std::string(kManifest));
+    const IndexedFile* manifestFile = findFile(index, kManifest);
+    if (!manifestFile) reject(PackRejection::missingManifest);
+    const Json manifestJson = _decodeJson(manifestFile->bytes, std::string(kManifest));
     try {
         pack.manifest = PackManifest::fromJson(manifestJson, /*requireIntegrity=*/true);
     } catch (const ContentFormatException& error) {
@@ -102,7 +119,7 @@ ValidatedPack PackValidator::validate(std::string_view archive) const {
     return pack;
 }
 
-PackFiles PackValidator::extractSafely(std::string_view archive) const {
+PackValidator::ExtractedFiles PackValidator::extractSafely(const SharedBytes& archive) const {
     const auto zip = ZipArchive::open(archive);
     if (!zip) reject(PackRejection::notZip);
 
@@ -119,43 +136,54 @@ PackFiles PackValidator::extractSafely(std::string_view archive) const {
         if (name.ends_with('/')) name.remove_suffix(1);
         if (!isSafeRelativePath(name)) reject(PackRejection::unsafePath, entry.name);
         // A link's target is its content; a link with an empty target points nowhere.
-        const auto hasTarget = [&] { return !zip->read(entry, /*limit=*/0); };
+        const auto hasTarget = [&] { return !readEntry(*zip, entry, entry.name, /*limit=*/0); };
         if (entry.isUnixSymlink && hasTarget()) reject(PackRejection::unsafePath, entry.name);
     }
 
     const std::string prefix = commonTopFolder(fileEntries);
     std::uint64_t inflatedBudget = inflatedSizeLimit(archive.size());
+    // The files that are inflated rather than shared from the archive go into one block.
+    std::uint64_t toInflate = 0;
+    for (const ZipEntry* entry : fileEntries) {
+        if (!entry->isStoredAsIs) toInflate += std::min(entry->declaredSize, kMaxFileBytes);
+    }
+    ByteArena arena(static_cast<std::size_t>(std::min(toInflate, inflatedBudget)));
     // Windows sees names that differ only in letter case as one file.
     std::unordered_set<std::string> seenFolded;
-    PackFiles files;
-    files.reserve(fileEntries.size());
+    ExtractedFiles extracted;
+    extracted.files.reserve(fileEntries.size());
+    extracted.digests.reserve(fileEntries.size());
     for (const ZipEntry* entry : fileEntries) {
         std::string name = entry->name.substr(prefix.size());
         if (!hasAllowedExtension(name)) reject(PackRejection::unsupportedFile, name);
         if (entry->declaredSize > kMaxFileBytes || entry->declaredSize > inflatedBudget)
             reject(PackRejection::tooLarge, name);
         // Reading stops past the declared size: libzip itself does not notice a size that lies.
-        auto bytes = zip->read(*entry, entry->declaredSize);
+        Sha256 hash;
+        auto bytes = readEntry(
+            *zip, *entry, name, entry->declaredSize,
+            [&](std::string_view piece) { hash.update(piece); }, &arena);
         if (!bytes) reject(PackRejection::tooLarge, name);
         inflatedBudget -= bytes->size();
         if (!seenFolded.insert(text::asciiLower(name)).second)
             reject(PackRejection::unsafePath, "duplicate " + name);
-        files.emplace_back(std::move(name), std::move(*bytes));
+        extracted.files.emplace_back(std::move(name), std::move(*bytes));
+        extracted.digests.push_back(hash.hexDigest());
     }
-    return files;
+    return extracted;
 }
 
-Json PackValidator::_decodeJson(const std::string& bytes, const std::string& label) {
+Json PackValidator::_decodeJson(std::string_view bytes, const std::string& label) {
     auto json = tryDecodeJson(bytes);
     if (!json || !json->is_object()) reject(PackRejection::invalidJson, label);
     return std::move(*json);
 }
 
-void PackValidator::_verifyChecksums(const PackFiles& files, const FileIndex& index,
+void PackValidator::_verifyChecksums(const SharedPackFiles& files, const FileIndex& index,
                                      const PackManifest& manifest) {
-    const std::string* checksumBytes = findFile(index, kChecksums);
-    if (!checksumBytes) reject(PackRejection::missingFile, std::string(kChecksums));
-    const Json checksums = _decodeJson(*checksumBytes, std::string(kChecksums));
+    const IndexedFile* checksumFile = findFile(index, kChecksums);
+    if (!checksumFile) reject(PackRejection::missingFile, std::string(kChecksums));
+    const Json checksums = _decodeJson(checksumFile->bytes, std::string(kChecksums));
 
     const auto listed = checksums.find("files");
     if (listed == checksums.end() || !listed->is_object())
@@ -175,9 +203,9 @@ void PackValidator::_verifyChecksums(const PackFiles& files, const FileIndex& in
 
     std::unordered_set<std::string_view> listedNames;
     for (const auto& [name, digest] : listing) {
-        const std::string* bytes = findFile(index, name);
-        if (!bytes) reject(PackRejection::missingFile, name);
-        if (sha256Hex(*bytes) != digest) reject(PackRejection::checksumMismatch, name);
+        const IndexedFile* file = findFile(index, name);
+        if (!file) reject(PackRejection::missingFile, name);
+        if (file->digest != digest) reject(PackRejection::checksumMismatch, name);
         listedNames.insert(name);
     }
     for (const auto& [name, bytes] : files) {
@@ -199,7 +227,8 @@ bool PackValidator::_verify(std::string_view message, std::string_view signature
     return signature && key && ed25519::verify(*key, message, *signature);
 }
 
-std::vector<MysteryCase> PackValidator::_parseCases(const PackFiles& files, const FileIndex& index,
+std::vector<MysteryCase> PackValidator::_parseCases(const SharedPackFiles& files,
+                                                    const FileIndex& index,
                                                     const PackManifest& manifest) {
     static const std::regex kCaseFile(R"(^cases/case_[0-9]{3}\.json$)");
     std::vector<std::string> caseFiles;
@@ -214,7 +243,7 @@ std::vector<MysteryCase> PackValidator::_parseCases(const PackFiles& files, cons
     std::set<std::string> caseIds;
     for (std::size_t i = 0; i < caseFiles.size(); ++i) {
         const std::string& name = caseFiles[i];
-        const Json json = _decodeJson(*findFile(index, name), name);
+        const Json json = _decodeJson(findFile(index, name)->bytes, name);
         try {
             cases.push_back(MysteryCase::fromJson(json, manifest.packId, static_cast<int>(i + 1)));
         } catch (const ContentFormatException& error) {
@@ -229,8 +258,8 @@ std::vector<MysteryCase> PackValidator::_parseCases(const PackFiles& files, cons
 void PackValidator::_resolveBackgrounds(const FileIndex& index,
                                         const std::vector<MysteryCase>& cases) {
     Json table = Json::object();
-    if (const std::string* assets = findFile(index, "assets.json")) {
-        const Json json = _decodeJson(*assets, "assets.json");
+    if (const IndexedFile* assets = findFile(index, "assets.json")) {
+        const Json json = _decodeJson(assets->bytes, "assets.json");
         if (const auto it = json.find("caseBackgrounds"); it != json.end() && it->is_object())
             table = *it;
     }
@@ -249,9 +278,9 @@ void PackValidator::_resolveBackgrounds(const FileIndex& index,
 }
 
 void PackValidator::_checkAudioMap(const FileIndex& index) {
-    const std::string* audio = findFile(index, "audio_map.json");
+    const IndexedFile* audio = findFile(index, "audio_map.json");
     if (!audio) return;
-    const Json json = _decodeJson(*audio, "audio_map.json");
+    const Json json = _decodeJson(audio->bytes, "audio_map.json");
     for (const char* member : {"global", "caseCues"}) {
         const auto table = json.find(member);
         if (table == json.end() || !table->is_object()) continue;

@@ -13,8 +13,8 @@
 namespace snoopwick {
 
 // Checks a pack archive from memory, file by file, before anything touches the disk. Either gives
-// a ValidatedPack or throws PackValidationException with exactly one reason. Writes nothing and
-// keeps nothing between calls; a fault of the zip reader while inflating (ZipReadError) passes on.
+// a ValidatedPack or throws PackValidationException with exactly one reason; an entry that the zip
+// reader cannot read is one of them. Writes nothing and keeps nothing between calls.
 class PackValidator {
 public:
     static constexpr std::uint64_t kMaxArchiveBytes = 209'715'200;  // 200 MiB
@@ -30,7 +30,12 @@ public:
     // A validator with this build's version and reserved id, and by default its signing key.
     static PackValidator forThisBuild(std::string publicKey = std::string(config::kPackPublicKey));
 
-    ValidatedPack validate(std::string_view archive) const;
+    // Each file is read once: hashed while it is inflated, and a stored file is not copied at all,
+    // so the pack keeps the archive's bytes alive and shares them.
+    ValidatedPack validate(SharedBytes archive) const;
+    ValidatedPack validate(std::string archive) const {
+        return validate(SharedBytes(std::move(archive)));
+    }
 
     // How many bytes the files of an archive may inflate to together. Pictures and sounds barely
     // compress, so a real pack inflates to about its archive size; the bound stops a small
@@ -38,15 +43,25 @@ public:
     static std::uint64_t inflatedSizeLimit(std::uint64_t archiveSize);
 
 private:
-    using FileIndex = std::unordered_map<std::string_view, const std::string*>;
+    // The files of the archive with the SHA-256 digest of each, taken while it was read.
+    struct ExtractedFiles {
+        SharedPackFiles files;
+        std::vector<std::string> digests;  // lower-case hexadecimal, one per file
+    };
+    struct IndexedFile {
+        std::string_view bytes;
+        std::string_view digest;
+    };
+    using FileIndex = std::unordered_map<std::string_view, IndexedFile>;
 
-    PackFiles extractSafely(std::string_view archive) const;
-    static Json _decodeJson(const std::string& bytes, const std::string& label);
-    static void _verifyChecksums(const PackFiles& files, const FileIndex& index,
+    ExtractedFiles extractSafely(const SharedBytes& archive) const;
+    static Json _decodeJson(std::string_view bytes, const std::string& label);
+    static void _verifyChecksums(const SharedPackFiles& files, const FileIndex& index,
                                  const PackManifest& manifest);
     PackSigner _verifySignature(const PackManifest& manifest) const;
     bool _verify(std::string_view message, std::string_view signatureBase64) const;
-    static std::vector<MysteryCase> _parseCases(const PackFiles& files, const FileIndex& index,
+    static std::vector<MysteryCase> _parseCases(const SharedPackFiles& files,
+                                                const FileIndex& index,
                                                 const PackManifest& manifest);
     static void _resolveBackgrounds(const FileIndex& index, const std::vector<MysteryCase>& cases);
     static void _checkAudioMap(const FileIndex& index);

@@ -1,58 +1,98 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QByteArray>
 #include <QHash>
-#include <QMetaProperty>
+#include <QVariant>
+#include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace snoopwick {
 
-// A list model over plain rows. `Row` is a Q_GADGET whose Q_PROPERTYs are the roles that a
-// delegate binds by name (`required property string title`), and which compares with ==.
-// Replacing the rows with as many rows changes only the rows that differ, so a delegate is
-// updated in place; another count resets the list.
+// A list model of value rows (tiles, cards, baskets) as the play rules describe them after each
+// move. A new list changes the model one row at a time: rows that stay are updated in place and
+// rows that went are removed, so that delegates (and their keyboard focus) live on; only a list
+// with new or reordered rows resets the model.
 template <typename Row>
 class RowsModel : public QAbstractListModel {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    // A role: its name in QML and how a row answers it.
+    struct Role {
+        QByteArray name;
+        std::function<QVariant(const Row&)> value;
+    };
+    // Tells rows apart across lists: the same key is the same row.
+    using KeyOf = std::function<int(const Row&, int index)>;
 
-    const std::vector<Row>& rows() const { return rows_; }
+    RowsModel(std::vector<Role> roles, KeyOf keyOf, QObject* parent = nullptr)
+        : QAbstractListModel(parent), roles_(std::move(roles)), keyOf_(std::move(keyOf)) {}
 
     void setRows(std::vector<Row> rows) {
-        if (rows.size() != rows_.size()) {
+        const std::vector<int> newKeys = keysOf(rows);
+        std::vector<int> oldKeys = keysOf(rows_);
+        if (!isSubsequence(newKeys, oldKeys)) {
             beginResetModel();
             rows_ = std::move(rows);
             endResetModel();
             return;
         }
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i] == rows_[i]) continue;
+        for (int i = static_cast<int>(oldKeys.size()) - 1; i >= 0; --i) {
+            if (std::ranges::find(newKeys, oldKeys[i]) != newKeys.end()) continue;
+            beginRemoveRows({}, i, i);
+            rows_.erase(rows_.begin() + i);
+            oldKeys.erase(oldKeys.begin() + i);
+            endRemoveRows();
+        }
+        for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+            if (rows_[i] == rows[i]) continue;
             rows_[i] = std::move(rows[i]);
-            const QModelIndex changed = index(static_cast<int>(i));
-            emit dataChanged(changed, changed);
+            emit dataChanged(index(i), index(i));
         }
     }
+
+    const std::vector<Row>& rows() const { return rows_; }
 
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(rows_.size());
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-        const int property = role - Qt::UserRole;
-        const QMetaObject& meta = Row::staticMetaObject;
-        if (property < 0 || property >= meta.propertyCount()) return {};
-        return meta.property(property).readOnGadget(&rows_[static_cast<std::size_t>(index.row())]);
+        const int roleIndex = role - Qt::UserRole;
+        if (!index.isValid() || index.row() >= rowCount() || roleIndex < 0 ||
+            roleIndex >= static_cast<int>(roles_.size()))
+            return {};
+        return roles_[roleIndex].value(rows_[index.row()]);
     }
 
     QHash<int, QByteArray> roleNames() const override {
         QHash<int, QByteArray> names;
-        const QMetaObject& meta = Row::staticMetaObject;
-        for (int i = 0; i < meta.propertyCount(); ++i) names.insert(Qt::UserRole + i, meta.property(i).name());
+        for (int i = 0; i < static_cast<int>(roles_.size()); ++i)
+            names.insert(Qt::UserRole + i, roles_[i].name);
         return names;
     }
 
 private:
+    std::vector<int> keysOf(const std::vector<Row>& rows) const {
+        std::vector<int> keys;
+        for (int i = 0; i < static_cast<int>(rows.size()); ++i) keys.push_back(keyOf_(rows[i], i));
+        return keys;
+    }
+
+    // True when `part` is `whole` with some entries left out, in the same order.
+    static bool isSubsequence(const std::vector<int>& part, const std::vector<int>& whole) {
+        auto next = whole.begin();
+        for (const int key : part) {
+            next = std::find(next, whole.end(), key);
+            if (next == whole.end()) return false;
+            ++next;
+        }
+        return true;
+    }
+
+    std::vector<Role> roles_;
+    KeyOf keyOf_;
     std::vector<Row> rows_;
 };
 

@@ -87,7 +87,8 @@ TEST_F(PacksScreenTest, TheInstallLogShowsItsNewest30LinesWhenTheTabIsMade) {
     ASSERT_EQ(log->rowCount(), 30);
     EXPECT_EQ(roleOf(log, 0, "message").toString(), "entry 100");
     EXPECT_EQ(roleOf(log, 29, "message").toString(), "entry 71");
-    EXPECT_FALSE(roleOf(log, 0, "ok").toBool()) << "100 is a multiple of 3";
+    EXPECT_TRUE(roleOf(log, 0, "ok").toBool());
+    EXPECT_FALSE(roleOf(log, 1, "ok").toBool()) << "99 is a multiple of 3";
     EXPECT_EQ(roleOf(log, 0, "time").toString().size(), 16) << "yyyy-MM-dd HH:mm";
     EXPECT_FALSE(mine.logEmpty());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QQuickItem>
 #include <QUrl>
 
@@ -16,7 +17,7 @@ QObject* shownDialog(testing::QmlHarness& harness) {
     QObject* found = nullptr;
     testing::waitUntil([&] {
         for (QObject* child : harness.window().children()) {
-            if (qstrcmp(child->metaObject()->className(), "QQuickFileDialog") == 0) found = child;
+            if (child->inherits("QQuickFileDialog")) found = child;
         }
         return found != nullptr;
     });
@@ -66,7 +67,11 @@ TEST(QuickFileDialogs, ACancelledOpenDialogAnswersNone) {
     ASSERT_TRUE(testing::waitUntil([&] { return answer.has_value(); }));
     EXPECT_FALSE(answer->has_value());
     QPointer<QObject> gone(dialog);
-    EXPECT_TRUE(testing::waitUntil([&] { return gone.isNull(); })) << "the dialog goes once answered";
+    // Without a running event loop, deleteLater() waits for deferred deletes to be sent.
+    EXPECT_TRUE(testing::waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return gone.isNull();
+    })) << "the dialog goes once answered";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QQuickStyle>
 #include <gtest/gtest.h>
 
+#include "app/fonts.h"
 #include "app/view_model.h"
 #include "platform/qt/qt_secure_random.h"
 #include "platform/qt/qt_task_runner.h"
@@ -28,9 +29,14 @@ QmlHarness* current = nullptr;
 }  // namespace
 
 QmlHarness::QmlHarness() {
-    // The style can be chosen once per process, before any control is loaded.
-    static const bool styled = (QQuickStyle::setStyle(QStringLiteral("Basic")), true);
-    (void)styled;
+    // The style can be chosen once per process, before any control is loaded. The fonts are the
+    // ones the game ships, whatever the system has.
+    static const bool prepared = [] {
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        fonts::loadGameFonts(std::filesystem::path(SNOOPWICK_SOURCE_DIR) / "fonts");
+        return true;
+    }();
+    (void)prepared;
     current = this;
     previousHandler_ = qInstallMessageHandler(&QmlHarness::collect);
     auto assets = std::make_shared<FolderAssetBundle>(SNOOPWICK_SOURCE_DIR);

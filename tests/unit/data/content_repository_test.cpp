@@ -80,6 +80,19 @@ TEST_F(InstalledPackLoading, ResolvesBackgroundsByNameThenByDefaultNames) {
                                                  {"star-dust", "images/backgrounds/case_003.jpg"}}));
 }
 
+TEST_F(InstalledPackLoading, TakesOnlyFilesAsDefaultBackgrounds) {
+    writePackFolder(folder, "space-capers", {"moon-cheese", "comet-tail"});
+    std::filesystem::create_directories(folder / "images/backgrounds/case_001.png");
+    touch("images/backgrounds/case_001.jpg");
+    touch("images/backgrounds/case_002.webp");
+
+    const auto pack = load();
+
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->backgrounds, (OrderedTextMap{{"moon-cheese", "images/backgrounds/case_001.jpg"},
+                                                 {"comet-tail", "images/backgrounds/case_002.webp"}}));
+}
+
 TEST_F(InstalledPackLoading, LeavesOutABrokenPackWithoutThrowing) {
     const std::vector<std::pair<const char*, std::function<void()>>> breakages = {
         {"no manifest", [&] { std::filesystem::remove(folder / "manifest.json"); }},

@@ -3,7 +3,6 @@
 
 #include <functional>
 
-#include "data/packs/zip_archive.h"
 #include "support/test_pack.h"
 #include "support/zip_builder.h"
 
@@ -138,14 +137,6 @@ TEST(PackValidatorArchive, ChecksEveryNameBeforeInflatingAnything) {
                                     .add("../c.json", "{}")
                                     .build();
     EXPECT_EQ(rejectionOf(archive)->reason(), PackRejection::unsafePath);
-}
-
-TEST(PackValidatorArchive, PassesReaderFaultsOnUnchanged) {
-    const std::string archive =
-        ZipBuilder()
-            .add(ZipEntrySpec{.name = "manifest.json", .data = "{}", .crc = 0xDEADBEEF})
-            .build();
-    EXPECT_THROW(testing::testValidator().validate(archive), ZipReadError);
 }
 
 TEST(PackValidatorArchive, FourHundredFilesAndFoldersPassTheCount) {

@@ -94,7 +94,8 @@ TEST(PackCommands, VerifyNamesTheReasonForHostileArchives) {
         {testing::ZipBuilder()
              .add(testing::ZipEntrySpec{.name = "a.txt", .data = "abc", .crc = 7})
              .build(),
-         "The archive is damaged: "},
+         "checksumMismatch: This pack is damaged or was changed (checksum mismatch). "
+         "(a.txt: CRC error)\n"},
     };
     for (const auto& [archive, expected] : cases) {
         const auto path = dir.write("hostile.zip", archive);

@@ -7,6 +7,16 @@
 
 namespace snoopwick {
 
+// The catalogue is asked for once: a listing is told apart by its place.
+DiscoverViewModel::DiscoverViewModel(QObject* parent)
+    : GrownUpViewModel(parent),
+      rows_({{"packId", [](const ListingRow& row) { return QVariant(row.packId); }},
+             {"title", [](const ListingRow& row) { return QVariant(row.title); }},
+             {"description", [](const ListingRow& row) { return QVariant(row.description); }},
+             {"line", [](const ListingRow& row) { return QVariant(row.line); }},
+             {"installed", [](const ListingRow& row) { return QVariant(row.installed); }}},
+            [](const ListingRow&, int index) { return index; }) {}
+
 void DiscoverViewModel::attach(Providers& registry) {
     registry_ = &registry;
     catalogue_ = registry.contentApi().catalog();

@@ -14,18 +14,10 @@ namespace snoopwick {
 
 // One pack of the maker's catalogue.
 struct ListingRow {
-    Q_GADGET
-    Q_PROPERTY(QString packId MEMBER packId)
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(QString description MEMBER description)
-    Q_PROPERTY(QString line MEMBER line)  // "Ages 6-10 • 10 cases • 26 MB"
-    Q_PROPERTY(bool installed MEMBER installed)
-
-public:
     QString packId;
     QString title;
     QString description;
-    QString line;
+    QString line;  // "Ages 6-10 • 10 cases • 26 MB"
     bool installed = false;
     bool operator==(const ListingRow&) const = default;
 };
@@ -40,7 +32,7 @@ class DiscoverViewModel : public GrownUpViewModel {
     Q_PROPERTY(QAbstractItemModel* listings READ listings CONSTANT)
 
 public:
-    using GrownUpViewModel::GrownUpViewModel;
+    explicit DiscoverViewModel(QObject* parent = nullptr);
 
     QAbstractItemModel* listings() { return &rows_; }
 

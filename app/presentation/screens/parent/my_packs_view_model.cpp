@@ -4,7 +4,22 @@
 
 namespace snoopwick {
 
-MyPacksViewModel::MyPacksViewModel(QObject* parent) : GrownUpViewModel(parent) {}
+MyPacksViewModel::MyPacksViewModel(QObject* parent)
+    : GrownUpViewModel(parent),
+      packs_({{"packId", [](const PackCardRow& card) { return QVariant(card.packId); }},
+              {"title", [](const PackCardRow& card) { return QVariant(card.title); }},
+              {"pack", [](const PackCardRow& card) { return QVariant::fromValue(card.pack); }},
+              {"coverPath", [](const PackCardRow& card) { return QVariant(card.coverPath); }},
+              {"details", [](const PackCardRow& card) { return QVariant(card.details); }},
+              {"solved", [](const PackCardRow& card) { return QVariant(card.solved); }},
+              {"status", [](const PackCardRow& card) { return QVariant(card.status); }},
+              {"removable", [](const PackCardRow& card) { return QVariant(card.removable); }}},
+             [this](const PackCardRow& card, int) { return cardKey(card.packId); }),
+      // The log is read whole each time: its lines are told apart by their place.
+      log_({{"ok", [](const InstallLogLine& line) { return QVariant(line.ok); }},
+            {"message", [](const InstallLogLine& line) { return QVariant(line.message); }},
+            {"time", [](const InstallLogLine& line) { return QVariant(line.time); }}},
+           [](const InstallLogLine&, int index) { return index; }) {}
 
 MyPacksViewModel::~MyPacksViewModel() = default;
 
@@ -25,6 +40,10 @@ bool MyPacksViewModel::ready() const {
 
 bool MyPacksViewModel::hasAddOnPacks() const {
     return ready() && !registry_->library().value().library->installed.empty();
+}
+
+int MyPacksViewModel::cardKey(const QString& packId) {
+    return cardKeys_.try_emplace(packId, static_cast<int>(cardKeys_.size())).first->second;
 }
 
 void MyPacksViewModel::showCards() {

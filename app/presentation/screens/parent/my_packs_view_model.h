@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <map>
 #include <memory>
 
 #include "app/rows_model.h"
@@ -16,38 +17,20 @@ namespace snoopwick {
 
 // One pack on this device, as its card shows it.
 struct PackCardRow {
-    Q_GADGET
-    Q_PROPERTY(QString packId MEMBER packId)
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(QVariant pack READ packValue)  // for PackImage
-    Q_PROPERTY(QString coverPath MEMBER coverPath)
-    Q_PROPERTY(QString details MEMBER details)
-    Q_PROPERTY(QString solved MEMBER solved)
-    Q_PROPERTY(QString status MEMBER status)
-    Q_PROPERTY(bool removable MEMBER removable)
-
-public:
     QString packId;
     QString title;
-    std::shared_ptr<const CasePack> pack;
+    std::shared_ptr<const CasePack> pack;  // for PackImage
     QString coverPath;
     QString details;
     QString solved;
     QString status;
     bool removable = false;
 
-    QVariant packValue() const { return QVariant::fromValue(pack); }
     bool operator==(const PackCardRow&) const = default;
 };
 
 // One line of the install log.
 struct InstallLogLine {
-    Q_GADGET
-    Q_PROPERTY(bool ok MEMBER ok)
-    Q_PROPERTY(QString message MEMBER message)
-    Q_PROPERTY(QString time MEMBER time)
-
-public:
     bool ok = true;
     QString message;
     QString time;
@@ -92,8 +75,11 @@ protected:
 private:
     void showCards();
     void readLog();
+    // The same number for the same pack as long as the screen lives, so its card stays.
+    int cardKey(const QString& packId);
 
     Providers* registry_ = nullptr;
+    std::map<QString, int> cardKeys_;
     RowsModel<PackCardRow> packs_;
     RowsModel<InstallLogLine> log_;
     std::unique_ptr<PackRemoval> removal_;

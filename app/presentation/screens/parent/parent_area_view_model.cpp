@@ -16,7 +16,19 @@ constexpr const char* kNotStored = "That change could not be saved on this devic
 
 }  // namespace
 
-ParentAreaViewModel::ParentAreaViewModel(QObject* parent) : GrownUpViewModel(parent) {}
+// Levels and switches are fixed lists: a row is told apart by its place.
+ParentAreaViewModel::ParentAreaViewModel(QObject* parent)
+    : GrownUpViewModel(parent),
+      levels_({{"value", [](const LevelChoice& level) { return QVariant(level.value); }},
+               {"label", [](const LevelChoice& level) { return QVariant(level.label); }},
+               {"ages", [](const LevelChoice& level) { return QVariant(level.ages); }},
+               {"current", [](const LevelChoice& level) { return QVariant(level.current); }}},
+              [](const LevelChoice&, int index) { return index; }),
+      switches_({{"setting", [](const SettingSwitchRow& row) { return QVariant(row.setting); }},
+                 {"title", [](const SettingSwitchRow& row) { return QVariant(row.title); }},
+                 {"hintText", [](const SettingSwitchRow& row) { return QVariant(row.hintText); }},
+                 {"on", [](const SettingSwitchRow& row) { return QVariant(row.on); }}},
+                [](const SettingSwitchRow&, int index) { return index; }) {}
 
 ParentAreaViewModel::~ParentAreaViewModel() = default;
 

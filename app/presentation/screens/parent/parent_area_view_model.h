@@ -15,32 +15,18 @@ namespace snoopwick {
 
 // One segment of the challenge level control.
 struct LevelChoice {
-    Q_GADGET
-    Q_PROPERTY(QString value MEMBER value)  // the level's name, "superSleuth"
-    Q_PROPERTY(QString label MEMBER label)
-    Q_PROPERTY(QString ages MEMBER ages)
-    Q_PROPERTY(bool current MEMBER current)  // the level of the settings
-
-public:
-    QString value;
+    QString value;  // the level's name, "superSleuth"
     QString label;
     QString ages;
-    bool current = false;
+    bool current = false;  // the level of the settings
     bool operator==(const LevelChoice&) const = default;
 };
 
 // One switch of "Sound & accessibility".
 struct SettingSwitchRow {
-    Q_GADGET
-    Q_PROPERTY(QString setting MEMBER setting)  // the setting's name, "reduceMotion"
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(QString hintText MEMBER hintText)  // empty when the switch has none
-    Q_PROPERTY(bool on MEMBER on)
-
-public:
-    QString setting;
+    QString setting;  // the setting's name, "reduceMotion"
     QString title;
-    QString hintText;
+    QString hintText;  // empty when the switch has none
     bool on = false;
     bool operator==(const SettingSwitchRow&) const = default;
 };
