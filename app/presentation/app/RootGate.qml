@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Snoopwick
 
-// The welcome screen once per installation; afterwards the case board, in the same place.
+// The welcome screen once per installation; afterwards the case board, in the same place. Each
+// is a repeater of one or none, so that only the one shown exists.
 FocusScope {
     id: gate
 
@@ -10,23 +12,21 @@ FocusScope {
         id: gateModel
     }
 
-    Loader {
-        anchors.fill: parent
-        focus: true
-        sourceComponent: gateModel.onboarded ? caseBoard : welcome
-    }
-
-    Component {
-        id: welcome
+    Repeater {
+        model: gateModel.onboarded ? 0 : 1
         WelcomeScreen {
+            width: gate.width
+            height: gate.height
             focus: true
             rootGate: gateModel
         }
     }
 
-    Component {
-        id: caseBoard
+    Repeater {
+        model: gateModel.onboarded ? 1 : 0
         CaseBoardScreen {
+            width: gate.width
+            height: gate.height
             focus: true
             navigation: gate.T.StackView.view as AppNavigation
         }

@@ -9,7 +9,7 @@ namespace snoopwick {
 
 // The root flow: the welcome screen until the player has been through it once, then the case
 // board for good, in the same place (there is nothing to go back to).
-class RootGateViewModel : public ViewModel {
+class RootGateViewModel : public snoopwick::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool onboarded READ onboarded NOTIFY onboardedChanged)

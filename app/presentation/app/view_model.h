@@ -8,10 +8,16 @@
 //   - made in C++ (a test), it gets the registry handed to useRegistry().
 // Rules stay in standard C++ beside the domain; the view model only adapts them to what QML
 // shows (typed properties, Q_ENUMs, list models whose rows change one at a time).
+//
+// Qt 6.4's type registration matches our types by their full names only: a class that QML sees
+// names its base and the types of its properties with the namespace
+// (`class BoardViewModel : public snoopwick::ViewModel`, `Q_PROPERTY(snoopwick::CaseCardsModel*
+// cards ...)`), or qmllint cannot follow them and the qmllint test fails.
 
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
 
 #include "application/providers.h"
 
@@ -23,6 +29,7 @@ void attachRegistry(QQmlEngine& engine, Providers& registry);
 
 class ViewModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_INTERFACES(QQmlParserStatus)
 
 public:

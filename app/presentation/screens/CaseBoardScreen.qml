@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Snoopwick
@@ -14,16 +15,17 @@ FocusScope {
 
     CaseBoardViewModel {
         id: boardModel
+        columns: grid.columns
+    }
+
+    CaseGridLayout {
+        id: grid
+        availableWidth: cases.width - 2 * Theme.spacingL
     }
 
     function openCase(caseId) {
-        if (navigation && briefingScreen)
+        if (caseId !== "" && navigation && briefingScreen)
             navigation.kidRoute(briefingScreen, { caseId: caseId }, boardModel.reduceMotion())
-    }
-
-    function openRandomCase() {
-        const caseId = boardModel.pickRandomCase()
-        if (caseId !== "") openCase(caseId)
     }
 
     function openParentArea() {
@@ -60,7 +62,7 @@ FocusScope {
         Icon {
             objectName: "board-loading"
             anchors.centerIn: parent
-            visible: boardModel.status === "loading"
+            visible: boardModel.status === CaseBoardViewModel.Loading
             glyph: Icons.refresh
             size: 56
             color: Theme.navy
@@ -68,7 +70,7 @@ FocusScope {
             Accessible.role: Accessible.Animation
             Accessible.name: "Loading"
             RotationAnimator on rotation {
-                running: boardModel.status === "loading"
+                running: boardModel.status === CaseBoardViewModel.Loading
                 from: 0
                 to: 360
                 duration: 1000
@@ -79,7 +81,7 @@ FocusScope {
         ColumnLayout {
             objectName: "board-failed"
             anchors.centerIn: parent
-            visible: boardModel.status === "failed"
+            visible: boardModel.status === CaseBoardViewModel.Failed
             spacing: Theme.spacingL
 
             EmojiText {
@@ -101,104 +103,101 @@ FocusScope {
             }
         }
 
-        ScrollPage {
+        // One list of rows (the heading, then per pack its header and its rows of cards), so that
+        // only the rows near the screen exist and hold pictures however many packs there are.
+        AppListView {
             id: cases
             objectName: "board-cases"
             anchors.fill: parent
-            visible: boardModel.status === "ready"
+            visible: boardModel.status === CaseBoardViewModel.Ready
+            model: boardModel.rows
+            reuseItems: true
+            // Rows of half a screen above and below stay made, for smooth scrolling.
+            cacheBuffer: Math.max(0, height / 2)
+            topMargin: Theme.spacingXl
+            bottomMargin: Theme.spacingXxl
             // Always draggable, also when the list is shorter than the screen.
             boundsBehavior: Flickable.DragAndOvershootBounds
-            contentHeight: list.implicitHeight
 
-            Column {
-                id: list
+            delegate: Item {
+                id: row
+
+                required property int index
+                required property int kind
+                required property string packId
+                required property string packTitle
+                required property string solvedLine
+                required property bool badgeEarned
+                required property int firstCard
+                required property int cardCount
+
                 width: cases.width
-                topPadding: Theme.spacingXl
-                bottomPadding: Theme.spacingHuge
-                spacing: Theme.spacingXl
+                height: content.implicitHeight
 
-                // The Random Mystery button or its hint beside the title, below it when narrow.
-                Item {
-                    id: heading
-                    readonly property Item action: boardModel.randomUnlocked ? randomButton : lockedHint
-                    readonly property bool stacked: headingTitle.implicitWidth + Theme.spacingL + action.implicitWidth > width
-                    width: Math.min(Theme.boardWidth, cases.width - 2 * Theme.spacingL)
-                    x: (cases.width - width) / 2
-                    implicitHeight: stacked ? headingTitle.height + Theme.spacingM + action.implicitHeight
-                                            : Math.max(headingTitle.height, action.implicitHeight)
+                onParentChanged: if (parent) cases.keepInTabOrder(row, index)
+                ListView.onReused: cases.keepInTabOrder(row, index)
 
-                    Text {
-                        id: headingTitle
-                        height: 64
-                        verticalAlignment: Text.AlignVCenter
-                        text: "Pick a mystery!"
-                        font: Theme.headlineMedium
-                        color: Theme.ink
-                        Accessible.role: Accessible.Heading
-                        Accessible.name: text
-                    }
+                // What the row is: the heading, a pack's header or a row of cards (a repeater
+                // of one or none for each, which makes only what the row shows).
+                Column {
+                    id: content
+                    x: (row.width - width) / 2
+                    width: grid.gridWidth
 
-                    Item {
-                        x: heading.stacked ? 0 : headingTitle.implicitWidth + Theme.spacingL
-                        y: heading.stacked ? headingTitle.height + Theme.spacingM : (headingTitle.height - height) / 2
-                        width: heading.action.implicitWidth
-                        height: heading.action.implicitHeight
-
-                        KidButton {
-                            id: randomButton
-                            objectName: "board-random"
-                            visible: boardModel.randomUnlocked
-                            text: "Random Mystery"
-                            iconGlyph: Icons.dice
-                            color: Theme.teal
-                            pressAction: screen.openRandomCase
-                        }
-                        Rectangle {
-                            id: lockedHint
-                            objectName: "board-random-locked"
-                            visible: !boardModel.randomUnlocked
-                            implicitWidth: lockedRow.implicitWidth + Theme.spacingXl
-                            implicitHeight: 48
-                            radius: Theme.radiusM
-                            color: Theme.white
-                            border.width: Theme.cardBorder
-                            border.color: Theme.cardEdge
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: boardModel.randomHint
-
-                            Row {
-                                id: lockedRow
-                                anchors.centerIn: parent
-                                spacing: Theme.spacingS
-                                Icon {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    glyph: Icons.lockClock
-                                    size: 22
-                                    color: Theme.slate
-                                }
-                                Text {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: boardModel.randomHint
-                                    font: Theme.bodyMedium
-                                    color: Theme.ink
-                                    Accessible.ignored: true
-                                }
+                    Repeater {
+                        model: row.kind === CaseBoardRows.Heading ? 1 : 0
+                        Item {
+                            implicitHeight: heading.implicitHeight + Theme.spacingL
+                            BoardHeading {
+                                id: heading
+                                width: content.width
+                                randomUnlocked: boardModel.randomUnlocked
+                                randomHint: boardModel.randomHint
+                                onRandomRequested: screen.openCase(boardModel.pickRandomCase())
                             }
                         }
                     }
-                }
 
-                Repeater {
-                    model: boardModel.sections
-                    PackSection {
-                        required property var modelData
-                        x: Theme.spacingL
-                        width: cases.width - 2 * Theme.spacingL
-                        info: modelData
-                        packState: boardModel.packStates[modelData.packId]
-                        caseStates: boardModel.caseStates
-                        onCaseOpened: caseId => screen.openCase(caseId)
-                        onFavouriteToggled: caseId => boardModel.toggleFavourite(caseId)
+                    Repeater {
+                        model: row.kind === CaseBoardRows.Pack ? 1 : 0
+                        Item {
+                            implicitHeight: header.implicitHeight + Theme.spacingS + Theme.spacingM
+                            PackHeading {
+                                id: header
+                                y: Theme.spacingS
+                                width: content.width
+                                packId: row.packId
+                                title: row.packTitle
+                                solvedLine: row.solvedLine
+                                badgeEarned: row.badgeEarned
+                            }
+                        }
+                    }
+
+                    Repeater {
+                        model: row.kind === CaseBoardRows.Cards ? 1 : 0
+                        Row {
+                            objectName: "pack-grid-" + row.packId
+                            // For the end-to-end tests: how many cards a row holds.
+                            readonly property int columns: grid.columns
+                            bottomPadding: grid.spacing
+                            spacing: grid.spacing
+
+                            Repeater {
+                                model: CaseCardRange {
+                                    cards: boardModel.cards
+                                    first: row.firstCard
+                                    count: row.cardCount
+                                }
+                                CaseCard {
+                                    id: card
+                                    width: grid.cardWidth
+                                    height: grid.cardHeight
+                                    onClicked: screen.openCase(card.caseId)
+                                    onFavouriteToggled: boardModel.toggleFavourite(card.caseId)
+                                }
+                            }
+                        }
                     }
                 }
             }

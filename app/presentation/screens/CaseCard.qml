@@ -4,23 +4,27 @@ import QtQuick.Templates as T
 import Snoopwick
 
 // One case on the board: its scene, number, solved mark, favourite heart, title, place and stars.
-// The whole card opens the case.
+// The whole card opens the case. A delegate of the board's cards (CaseCardsModel).
 T.AbstractButton {
     id: card
 
-    // The pack (for its pictures), the case's card values and what the progress says of it.
-    property var pack: null
-    property var info: ({ caseId: "", number: 0, title: "", location: "", rewardStars: 0, picture: "" })
-    property var progress: ({ solved: false, favourite: false, bestStars: 0 })
+    required property string caseId
+    required property int number
+    required property string title
+    required property string location
+    required property int rewardStars
+    required property var pack
+    required property string picture
+    required property bool solved
+    required property bool favourite
+    required property int bestStars
+    required property string accessibleName
 
     signal favouriteToggled
 
-    readonly property bool solved: progress.solved
-    readonly property bool favourite: progress.favourite
-
-    objectName: "case-card-" + info.caseId
+    objectName: "case-card-" + caseId
     Accessible.role: Accessible.Button
-    Accessible.name: "Case " + info.number + ": " + info.title + (solved ? ", solved" : "")
+    Accessible.name: accessibleName
 
     background: Rectangle {
         radius: Theme.cardRadius
@@ -28,12 +32,15 @@ T.AbstractButton {
         border.width: Theme.cardBorder
         border.color: Theme.cardEdge
         FocusRing {
-            target: card
+            shown: card.visualFocus
             controlRadius: Theme.cardRadius
         }
     }
 
-    contentItem: ColumnLayout {
+    // The card's face is a plain child: inside the deferred contentItem its ids would make Qt
+    // create it at once anyway.
+    ColumnLayout {
+        anchors.fill: parent
         spacing: Theme.spacingS
 
         Item {
@@ -45,19 +52,19 @@ T.AbstractButton {
             PackImage {
                 anchors.fill: parent
                 pack: card.pack
-                path: card.info.picture
+                path: card.picture
                 decodeWidth: 640
             }
 
-            Label {
+            Tag {
                 anchors.left: parent.left
                 anchors.top: parent.top
                 anchors.margins: Theme.spacingS
                 color: Theme.navy
-                text: "Case " + card.info.number
+                text: "Case " + card.number
             }
 
-            Label {
+            Tag {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.margins: Theme.spacingS
@@ -68,7 +75,7 @@ T.AbstractButton {
 
             T.Button {
                 id: heart
-                objectName: "favourite-" + card.info.caseId
+                objectName: "favourite-" + card.caseId
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.margins: Theme.spacingXs
@@ -87,7 +94,7 @@ T.AbstractButton {
                     radius: width / 2
                     color: Theme.overPicture
                     FocusRing {
-                        target: heart
+                        shown: heart.visualFocus
                         controlRadius: width / 2
                     }
                 }
@@ -104,7 +111,7 @@ T.AbstractButton {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.spacingM
             Layout.rightMargin: Theme.spacingM
-            text: card.info.title
+            text: card.title
             font: Theme.titleMedium
             color: Theme.ink
             wrapMode: Text.Wrap
@@ -122,7 +129,7 @@ T.AbstractButton {
 
             Text {
                 Layout.fillWidth: true
-                text: "📍 " + card.info.location
+                text: "📍 " + card.location
                 font: Theme.bodyMedium
                 color: Theme.slate
                 elide: Text.ElideRight
@@ -130,14 +137,14 @@ T.AbstractButton {
             }
             StarRow {
                 size: 20
-                earned: card.progress.bestStars
-                total: card.info.rewardStars
+                earned: card.bestStars
+                total: card.rewardStars
             }
         }
     }
 
     // A small coloured tag over the picture.
-    component Label: Rectangle {
+    component Tag: Rectangle {
         property alias text: label.text
         implicitWidth: label.implicitWidth + 2 * Theme.spacingS
         implicitHeight: label.implicitHeight + Theme.spacingS

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Snoopwick
@@ -21,35 +22,34 @@ Rectangle {
     component KitChip: Rectangle {
         id: chip
 
-        required property var modelData  // a chip of the view model
+        required property CosmeticChip modelData
         readonly property bool visualFocus: activeFocus
 
-        function wear() {
-            kit.wear(modelData.cosmeticId)
-        }
+        // A tap, Space or Enter on the chip.
+        signal wearRequested
 
-        objectName: "kit-chip-" + modelData.cosmeticId
+        objectName: "kit-chip-" + chip.modelData.cosmeticId
         width: 184
         implicitHeight: face.implicitHeight + 2 * Theme.spacingM
         radius: Theme.radiusXl
-        color: modelData.worn ? Theme.wornHighlight : Theme.cream
-        border.width: modelData.worn ? 3 : Theme.cardBorder
-        border.color: modelData.worn ? Theme.navy : Theme.cardEdge
-        activeFocusOnTab: modelData.unlocked
-        Accessible.role: modelData.unlocked ? Accessible.Button : Accessible.StaticText
-        Accessible.name: modelData.accessibleName
-        Accessible.focusable: modelData.unlocked
+        color: chip.modelData.worn ? Theme.wornHighlight : Theme.cream
+        border.width: chip.modelData.worn ? 3 : Theme.cardBorder
+        border.color: chip.modelData.worn ? Theme.navy : Theme.cardEdge
+        activeFocusOnTab: chip.modelData.unlocked
+        Accessible.role: chip.modelData.unlocked ? Accessible.Button : Accessible.StaticText
+        Accessible.name: chip.modelData.accessibleName
+        Accessible.focusable: chip.modelData.unlocked
         Accessible.selectable: true
-        Accessible.selected: modelData.worn
-        Accessible.checkable: modelData.unlocked
-        Accessible.checked: modelData.worn
-        Accessible.onPressAction: wear()
-        Keys.onSpacePressed: wear()
-        Keys.onReturnPressed: wear()
-        Keys.onEnterPressed: wear()
+        Accessible.selected: chip.modelData.worn
+        Accessible.checkable: chip.modelData.unlocked
+        Accessible.checked: chip.modelData.worn
+        Accessible.onPressAction: chip.wearRequested()
+        Keys.onSpacePressed: chip.wearRequested()
+        Keys.onReturnPressed: chip.wearRequested()
+        Keys.onEnterPressed: chip.wearRequested()
 
         TapHandler {
-            onTapped: chip.wear()
+            onTapped: chip.wearRequested()
         }
         HoverHandler {
             cursorShape: chip.modelData.unlocked ? Qt.PointingHandCursor : Qt.ArrowCursor
@@ -100,7 +100,7 @@ Rectangle {
         }
 
         FocusRing {
-            target: chip
+            shown: chip.visualFocus
             controlRadius: Theme.radiusXl
         }
     }
@@ -168,6 +168,14 @@ Rectangle {
                                 model: kit.badges
 
                                 Column {
+                                    id: badge
+
+                                    required property var pack
+                                    required property string picturePath
+                                    required property bool earned
+                                    required property string name
+                                    required property string status
+
                                     width: 184
                                     spacing: Theme.spacingXs
 
@@ -175,26 +183,26 @@ Rectangle {
                                         anchors.horizontalCenter: parent.horizontalCenter
                                         width: 96
                                         height: 96
-                                        opacity: modelData.earned ? 1 : 0.25
+                                        opacity: badge.earned ? 1 : 0.25
 
                                         PackImage {
                                             anchors.fill: parent
-                                            visible: modelData.picturePath !== ""
-                                            pack: modelData.pack
-                                            path: modelData.picturePath
+                                            visible: badge.picturePath !== ""
+                                            pack: badge.pack
+                                            path: badge.picturePath
                                             fit: Image.PreserveAspectFit
                                             decodeWidth: 256
                                         }
                                         EmojiText {
                                             anchors.centerIn: parent
-                                            visible: modelData.picturePath === ""
+                                            visible: badge.picturePath === ""
                                             text: "🏅"
                                             size: 64
                                         }
                                     }
                                     Text {
                                         width: parent.width
-                                        text: modelData.name
+                                        text: badge.name
                                         font: Theme.titleMedium
                                         color: Theme.ink
                                         horizontalAlignment: Text.AlignHCenter
@@ -202,9 +210,9 @@ Rectangle {
                                     }
                                     Text {
                                         width: parent.width
-                                        text: modelData.status
+                                        text: badge.status
                                         font: Theme.bodySmall
-                                        color: modelData.earned ? Theme.teal : Theme.slate
+                                        color: badge.earned ? Theme.teal : Theme.slate
                                         horizontalAlignment: Text.AlignHCenter
                                         wrapMode: Text.Wrap
                                     }
@@ -228,12 +236,14 @@ Rectangle {
                             model: kit.cosmeticSlots
 
                             Column {
+                                id: slotGroup
+                                required property CosmeticSlotGroup modelData
                                 width: parent.width
                                 spacing: Theme.spacingS
 
                                 Text {
                                     width: parent.width
-                                    text: modelData.label
+                                    text: slotGroup.modelData.label
                                     font: Theme.titleMedium
                                     color: Theme.ink
                                 }
@@ -242,9 +252,12 @@ Rectangle {
                                     spacing: Theme.spacingM
 
                                     Repeater {
-                                        model: modelData.chips
+                                        model: slotGroup.modelData.chips
 
-                                        KitChip {}
+                                        KitChip {
+                                            id: kitChip
+                                            onWearRequested: kit.wear(kitChip.modelData.cosmeticId)
+                                        }
                                     }
                                 }
                             }
@@ -278,6 +291,8 @@ Rectangle {
                                 model: kit.collectibles
 
                                 Rectangle {
+                                    id: collectibleChip
+                                    required property string modelData
                                     implicitWidth: collectible.implicitWidth + 2 * Theme.spacingM
                                     implicitHeight: collectible.implicitHeight + Theme.spacingL
                                     radius: Theme.radiusL
@@ -297,7 +312,7 @@ Rectangle {
                                         }
                                         Text {
                                             anchors.verticalCenter: parent.verticalCenter
-                                            text: modelData
+                                            text: collectibleChip.modelData
                                             font: Theme.bodyMedium
                                             color: Theme.ink
                                         }

@@ -7,7 +7,7 @@ FocusScope {
     id: screen
 
     // Whose finishWelcome is the screen's onStart.
-    property alias rootGate: welcome.rootGate
+    property RootGateViewModel rootGate
 
     Rectangle {
         anchors.fill: parent
@@ -16,6 +16,7 @@ FocusScope {
 
     WelcomeViewModel {
         id: welcome
+        rootGate: screen.rootGate
     }
 
     function start() {
@@ -42,7 +43,8 @@ FocusScope {
                 Image {
                     anchors.fill: parent
                     source: welcome.logoSource
-                    sourceSize: Qt.size(200, 200)
+                    sourceSize.width: 200
+                    sourceSize.height: 200
                     Accessible.ignored: true
                 }
 

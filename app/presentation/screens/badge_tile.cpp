@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "widgets/pack_image_view_model.h"
-
 namespace snoopwick {
 
 BadgeTile BadgeTile::of(std::shared_ptr<const CasePack> pack, const PlayerProgress& progress) {
@@ -18,14 +16,6 @@ BadgeTile BadgeTile::of(std::shared_ptr<const CasePack> pack, const PlayerProgre
                                     .arg(QString::number(pack->cases.size()), title);
     tile.pack = std::move(pack);
     return tile;
-}
-
-QVariantMap BadgeTile::toVariant() const {
-    return {{QStringLiteral("pack"), QVariant::fromValue(pack)},
-            {QStringLiteral("picturePath"), picturePath},
-            {QStringLiteral("earned"), earned},
-            {QStringLiteral("name"), name},
-            {QStringLiteral("status"), status}};
 }
 
 }  // namespace snoopwick

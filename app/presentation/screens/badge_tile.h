@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QVariantMap>
 #include <memory>
 
 #include "domain/models/case_pack.h"
@@ -18,9 +17,6 @@ struct BadgeTile {
     QString status;
 
     static BadgeTile of(std::shared_ptr<const CasePack> pack, const PlayerProgress& progress);
-
-    // The tile as QML reads it: pack, picturePath, earned, name, status.
-    QVariantMap toVariant() const;
 
     bool operator==(const BadgeTile&) const = default;
 };

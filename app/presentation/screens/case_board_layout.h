@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace snoopwick::case_board {
 
 // Between cards, both ways.
@@ -10,5 +12,19 @@ double gridWidth(double available);
 int gridColumns(double available);
 // Card width to height: wider cards in a single column.
 double cardAspectRatio(int columns);
+
+// One row of the case board's list, top to bottom.
+struct BoardRow {
+    enum class Kind { heading, pack, cards };
+    Kind kind;
+    int pack = -1;       // which pack, for pack and cards rows
+    int firstCard = 0;   // cards rows: the first card's place among all cards of all packs
+    int cardCount = 0;
+
+    bool operator==(const BoardRow&) const = default;
+};
+
+// The heading, then for each pack its header and its cards, `columns` to a row.
+std::vector<BoardRow> boardRows(const std::vector<int>& casesPerPack, int columns);
 
 }  // namespace snoopwick::case_board

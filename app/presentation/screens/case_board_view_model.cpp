@@ -1,12 +1,10 @@
 #include "screens/case_board_view_model.h"
 
-#include <algorithm>
 #include <random>
 
 #include "domain/cosmetics.h"
 #include "domain/random_mystery.h"
 #include "platform/preference_store.h"
-#include "widgets/pack_image_view_model.h"
 
 namespace snoopwick {
 
@@ -16,83 +14,50 @@ QString qt(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QVariantMap caseCard(const CasePack& pack, const MysteryCase& mysteryCase) {
-    const std::string* picture = findIn(pack.backgrounds, mysteryCase.caseId);
-    return {{QStringLiteral("caseId"), qt(mysteryCase.caseId)},
-            {QStringLiteral("number"), mysteryCase.number},
-            {QStringLiteral("title"), qt(mysteryCase.title)},
-            {QStringLiteral("location"), qt(mysteryCase.location)},
-            {QStringLiteral("rewardStars"), mysteryCase.stars},
-            {QStringLiteral("picture"), picture ? qt(*picture) : QString()}};
-}
-
 }  // namespace
 
 void CaseBoardViewModel::attach(Providers& registry) {
     registry_ = &registry;
     // The playable packs follow the library; listening to both keeps the board right whichever
     // of the two hears of a new library first.
-    librarySubscription_ = registry.library().watch([this] { rebuildSections(); });
-    packsSubscription_ = registry.playablePacks().watch([this] { rebuildSections(); });
-    progressSubscription_ = registry.progress().watch([this] { rebuildStates(); });
-    rebuildSections();
+    librarySubscription_ = registry.library().watch([this] { showPacks(); });
+    packsSubscription_ = registry.playablePacks().watch([this] { showPacks(); });
+    progressSubscription_ = registry.progress().watch([this] { showProgress(); });
+    showPacks();
 }
 
-QString CaseBoardViewModel::status() const {
-    if (!registry_) return QStringLiteral("loading");
+CaseBoardViewModel::Status CaseBoardViewModel::status() const {
+    if (!registry_) return Status::Loading;
     switch (registry_->library().value().status) {
         case LibraryState::Status::ready:
-            return QStringLiteral("ready");
+            return Status::Ready;
         case LibraryState::Status::failed:
-            return QStringLiteral("failed");
+            return Status::Failed;
         case LibraryState::Status::loading:
             break;
     }
-    return QStringLiteral("loading");
+    return Status::Loading;
 }
 
-void CaseBoardViewModel::rebuildSections() {
-    sections_.clear();
-    for (const auto& pack : registry_->playablePacks().value()) {
-        QVariantList cases;
-        for (const MysteryCase& mysteryCase : pack->cases)
-            cases.push_back(caseCard(*pack, mysteryCase));
-        sections_.push_back(QVariantMap{{QStringLiteral("packId"), qt(pack->manifest.packId)},
-                                        {QStringLiteral("title"), qt(pack->manifest.title)},
-                                        {QStringLiteral("pack"), QVariant::fromValue(pack)},
-                                        {QStringLiteral("cases"), cases}});
-    }
-    // The new cases' states first, so that no card is ever shown without them.
-    rebuildStates();
+void CaseBoardViewModel::setColumns(int columns) {
+    if (columns == columns_) return;
+    columns_ = columns;
+    rows_.setColumns(columns);
+    emit columnsChanged();
+}
+
+void CaseBoardViewModel::showPacks() {
+    const auto& packs = registry_->playablePacks().value();
+    const PlayerProgress& progress = registry_->progress().value();
+    cards_.showPacks(packs, progress);
+    rows_.showPacks(packs, progress);
     emit libraryChanged();
 }
 
-void CaseBoardViewModel::rebuildStates() {
+void CaseBoardViewModel::showProgress() {
     const PlayerProgress& progress = registry_->progress().value();
-    caseStates_.clear();
-    packStates_.clear();
-    for (const auto& pack : registry_->playablePacks().value()) {
-        int solved = 0;
-        for (const MysteryCase& mysteryCase : pack->cases) {
-            const CaseRecord* record = progress.cases.find(mysteryCase.caseId);
-            const bool isSolved = progress.isSolved(mysteryCase.caseId);
-            solved += isSolved ? 1 : 0;
-            caseStates_.insert(
-                qt(mysteryCase.caseId),
-                QVariantMap{
-                    {QStringLiteral("solved"), isSolved},
-                    {QStringLiteral("favourite"), progress.favourites.contains(mysteryCase.caseId)},
-                    {QStringLiteral("bestStars"), record ? record->bestStars : 0}});
-        }
-        const std::string& packId = pack->manifest.packId;
-        const bool badgeEarned = std::find(progress.badges.begin(), progress.badges.end(),
-                                           packId) != progress.badges.end();
-        packStates_.insert(
-            qt(packId),
-            QVariantMap{{QStringLiteral("badgeEarned"), badgeEarned},
-                        {QStringLiteral("solvedLine"),
-                         QStringLiteral("%1 / %2 solved").arg(solved).arg(pack->cases.size())}});
-    }
+    cards_.showProgress(progress);
+    rows_.showProgress(progress);
     emit progressChanged();
 }
 

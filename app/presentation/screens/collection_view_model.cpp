@@ -17,12 +17,6 @@ void CollectionViewModel::attach(Providers& registry) {
     rebuild();
 }
 
-QVariantList CollectionViewModel::badges() const {
-    QVariantList tiles;
-    for (const BadgeTile& tile : badges_) tiles.append(tile.toVariant());
-    return tiles;
-}
-
 QString CollectionViewModel::collectiblesHeading() const {
     return QStringLiteral("Collectibles (%1)").arg(collectibles_.size());
 }
@@ -63,13 +57,9 @@ void CollectionViewModel::rebuild() {
         for (const auto& pack : packs_->value()) tiles.push_back(BadgeTile::of(pack, progress));
     }
     // Unchanged tiles keep their pictures on screen instead of loading them again.
-    if (tiles != badges_) {
-        badges_ = std::move(tiles);
-        emit badgesChanged();
-    }
+    badges_.show(std::move(tiles));
 
-    for (QObject* group : slotGroups_)
-        static_cast<CosmeticSlotGroup*>(group)->show(progress.equipped, totalStars);
+    for (CosmeticSlotGroup* group : slotGroups_) group->show(progress.equipped, totalStars);
 
     QStringList collectibles;
     for (const std::string& collectible : progress.collectibles)

@@ -2,13 +2,12 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QList>
+#include <QQmlListProperty>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
-#include <vector>
 
 #include "app/view_model.h"
-#include "screens/badge_tile.h"
+#include "screens/badge_tiles_model.h"
 #include "screens/cosmetic_slot_group.h"
 #include "support/notifier.h"
 
@@ -16,14 +15,14 @@ namespace snoopwick {
 
 // "My detective kit": the stars, a badge per playable pack, the detective's dress-up items and
 // the collectibles. Rebuilds whenever the progress or the playable packs change.
-class CollectionViewModel : public ViewModel {
+class CollectionViewModel : public snoopwick::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString starsLine READ starsLine NOTIFY starsLineChanged)
-    // One map per playable pack: pack, picturePath, earned, name, status.
-    Q_PROPERTY(QVariantList badges READ badges NOTIFY badgesChanged)
+    // One row per playable pack.
+    Q_PROPERTY(snoopwick::BadgeTilesModel* badges READ badges CONSTANT)
     // The four slots in their fixed order, each a CosmeticSlotGroup.
-    Q_PROPERTY(QList<QObject*> cosmeticSlots READ cosmeticSlots CONSTANT)
+    Q_PROPERTY(QQmlListProperty<snoopwick::CosmeticSlotGroup> cosmeticSlots READ cosmeticSlotList CONSTANT)
     Q_PROPERTY(QString collectiblesHeading READ collectiblesHeading NOTIFY collectiblesChanged)
     Q_PROPERTY(QStringList collectibles READ collectibles NOTIFY collectiblesChanged)
     Q_PROPERTY(QString noCollectiblesLine READ noCollectiblesLine CONSTANT)
@@ -32,8 +31,9 @@ public:
     explicit CollectionViewModel(QObject* parent = nullptr);
 
     QString starsLine() const { return starsLine_; }
-    QVariantList badges() const;
-    QList<QObject*> cosmeticSlots() const { return slotGroups_; }
+    BadgeTilesModel* badges() { return &badges_; }
+    const QList<CosmeticSlotGroup*>& cosmeticSlots() const { return slotGroups_; }
+    QQmlListProperty<CosmeticSlotGroup> cosmeticSlotList() { return {this, &slotGroups_}; }
     QString collectiblesHeading() const;
     QStringList collectibles() const { return collectibles_; }
     QString noCollectiblesLine() const;
@@ -45,7 +45,6 @@ public:
 
 signals:
     void starsLineChanged();
-    void badgesChanged();
     void collectiblesChanged();
 
 protected:
@@ -61,8 +60,8 @@ private:
     Notifier::Subscription packsWatch_;
 
     QString starsLine_;
-    std::vector<BadgeTile> badges_;
-    QList<QObject*> slotGroups_;
+    BadgeTilesModel badges_;
+    QList<CosmeticSlotGroup*> slotGroups_;
     QStringList collectibles_;
 };
 

@@ -12,7 +12,8 @@ namespace snoopwick {
 // changes in place, so that the keyboard focus stays on it when the child wears it.
 class CosmeticChip : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the collection screen's view model")
     Q_PROPERTY(QString cosmeticId READ cosmeticId CONSTANT)
     Q_PROPERTY(QString emoji READ emoji CONSTANT)
     Q_PROPERTY(QString label READ label CONSTANT)

@@ -17,19 +17,14 @@ QString CosmeticSlotGroup::label() const {
 }
 
 CosmeticChip* CosmeticSlotGroup::chip(const QString& cosmeticId) const {
-    for (QObject* object : chips_) {
-        auto* chip = static_cast<CosmeticChip*>(object);
+    for (CosmeticChip* chip : chips_)
         if (chip->cosmeticId() == cosmeticId) return chip;
-    }
     return nullptr;
 }
 
 void CosmeticSlotGroup::show(const OrderedMap<std::string, std::string>& equipped, int totalStars) {
     const Cosmetic worn = Cosmetics::equippedOrDefault(slot_, equipped, totalStars);
-    for (QObject* object : chips_) {
-        auto* chip = static_cast<CosmeticChip*>(object);
-        chip->show(totalStars, chip->item() == worn);
-    }
+    for (CosmeticChip* chip : chips_) chip->show(totalStars, chip->item() == worn);
 }
 
 }  // namespace snoopwick

@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QList>
+#include <QQmlListProperty>
 #include <QObject>
 #include <QString>
 #include <string>
@@ -15,10 +16,11 @@ namespace snoopwick {
 // One slot of the detective's outfit with a chip per item, in table order.
 class CosmeticSlotGroup : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the collection screen's view model")
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString label READ label CONSTANT)
-    Q_PROPERTY(QList<QObject*> chips READ chips CONSTANT)
+    Q_PROPERTY(QQmlListProperty<snoopwick::CosmeticChip> chips READ chipList CONSTANT)
 
 public:
     CosmeticSlotGroup(CosmeticSlot slot, QObject* parent);
@@ -26,7 +28,8 @@ public:
     CosmeticSlot slot() const { return slot_; }
     QString name() const;
     QString label() const;
-    QList<QObject*> chips() const { return chips_; }
+    const QList<CosmeticChip*>& chips() const { return chips_; }
+    QQmlListProperty<CosmeticChip> chipList() { return {this, &chips_}; }
     // The chip of an item of this slot; null for any other id.
     CosmeticChip* chip(const QString& cosmeticId) const;
 
@@ -35,7 +38,7 @@ public:
 
 private:
     CosmeticSlot slot_;
-    QList<QObject*> chips_;
+    QList<CosmeticChip*> chips_;
 };
 
 }  // namespace snoopwick

@@ -10,11 +10,11 @@
 namespace snoopwick {
 
 // The first-run welcome screen: an optional nickname, then on to the case board.
-class WelcomeViewModel : public ViewModel {
+class WelcomeViewModel : public snoopwick::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     // Its `finishWelcome` is the screen's onStart.
-    Q_PROPERTY(RootGateViewModel* rootGate READ rootGate WRITE setRootGate NOTIFY rootGateChanged)
+    Q_PROPERTY(snoopwick::RootGateViewModel* rootGate READ rootGate WRITE setRootGate NOTIFY rootGateChanged)
     Q_PROPERTY(int nicknameLimit READ nicknameLimit CONSTANT)
     Q_PROPERTY(QUrl logoSource READ logoSource CONSTANT)
 

@@ -34,7 +34,7 @@ T.Switch {
             color: control.checked ? Theme.white : Theme.slate
         }
         FocusRing {
-            target: control
+            shown: control.visualFocus
             controlRadius: parent.radius
         }
     }

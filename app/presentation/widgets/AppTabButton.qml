@@ -31,7 +31,7 @@ T.TabButton {
             color: Theme.gold
         }
         FocusRing {
-            target: control
+            shown: control.visualFocus
             controlRadius: 0
         }
     }

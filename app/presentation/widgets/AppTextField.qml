@@ -40,7 +40,9 @@ T.TextField {
         border.width: control.activeFocus ? 2 : 1
         border.color: control.activeFocus ? Theme.navy : Theme.slate
         FocusRing {
-            target: control
+            // A text field has no visualFocus of its own: keyboard focus is focus that Tab gave.
+            shown: control.activeFocus && (control.focusReason === Qt.TabFocusReason
+                                           || control.focusReason === Qt.BacktabFocusReason)
             controlRadius: Theme.textFieldRadius
         }
     }

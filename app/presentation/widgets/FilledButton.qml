@@ -19,29 +19,32 @@ T.Button {
     implicitHeight: Math.max(Theme.filledButtonMinHeight, implicitContentHeight + topPadding + bottomPadding)
     opacity: enabled ? 1 : 0.45
 
-    // Icon and label centred together, also in a button wider than they are.
+    // Icon and label centred together, also in a button wider than they are. The face is a
+    // plain child centred on the content area; the content item only gives its size (an id
+    // inside the deferred content item would make Qt create it at once).
     contentItem: Item {
         implicitWidth: face.implicitWidth
         implicitHeight: face.implicitHeight
+    }
 
-        Row {
-            id: face
-            anchors.centerIn: parent
-            spacing: Theme.spacingS
+    Row {
+        id: face
+        objectName: "filled-button-face"
+        anchors.centerIn: control.contentItem
+        spacing: Theme.spacingS
 
-            Icon {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: control.iconGlyph !== ""
-                glyph: control.iconGlyph
-                size: control.iconSize
-                color: Theme.white
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: control.text
-                font: control.font
-                color: Theme.white
-            }
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.iconGlyph !== ""
+            glyph: control.iconGlyph
+            size: control.iconSize
+            color: Theme.white
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: control.text
+            font: control.font
+            color: Theme.white
         }
     }
 
@@ -50,7 +53,7 @@ T.Button {
         color: control.down ? Qt.darker(control.color, 1.15)
                             : control.hovered ? Qt.lighter(control.color, 1.08) : control.color
         FocusRing {
-            target: control
+            shown: control.visualFocus
             controlRadius: Theme.buttonRadius
         }
     }

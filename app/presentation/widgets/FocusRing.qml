@@ -4,7 +4,8 @@ import Snoopwick
 // The keyboard focus highlight around a control: shown only while the control has focus from
 // the keyboard (not after a click or tap).
 Rectangle {
-    property Item target: parent
+    // Whether the control has the focus from the keyboard (its `visualFocus`).
+    property bool shown: false
     property real controlRadius: Theme.radiusL
 
     anchors.fill: parent
@@ -13,5 +14,5 @@ Rectangle {
     color: "transparent"
     border.width: 4
     border.color: Theme.focusViolet
-    visible: target !== null && target.visualFocus === true
+    visible: shown
 }

@@ -8,7 +8,7 @@ T.ToolTip {
     id: tip
 
     objectName: "hint"
-    property Item control: parent
+    property T.Control control: parent as T.Control
 
     visible: text !== "" && control !== null && (control.hovered || control.visualFocus)
     delay: 500

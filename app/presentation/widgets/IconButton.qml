@@ -25,7 +25,7 @@ T.Button {
         radius: width / 2
         color: control.down ? Theme.pressedOnDark : control.hovered ? Theme.hoveredOnDark : "transparent"
         FocusRing {
-            target: control
+            shown: control.visualFocus
             controlRadius: width / 2
         }
     }

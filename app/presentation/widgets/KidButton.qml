@@ -15,5 +15,5 @@ FilledButton {
     implicitWidth: Math.max(160, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(64, implicitContentHeight + topPadding + bottomPadding)
 
-    onClicked: pressAction()
+    onClicked: control.pressAction.call(control)
 }

@@ -51,7 +51,7 @@ T.Button {
         border.width: Theme.outlinedButtonOutline
         border.color: control.color
         FocusRing {
-            target: control
+            shown: control.visualFocus
             controlRadius: Theme.buttonRadius
         }
     }

@@ -5,7 +5,7 @@ import Snoopwick
 // A page whose content scrolls up and down when the window is too small for it. Keyboard users
 // move with Tab: the page scrolls just far enough to show the item that takes the focus.
 Flickable {
-    id: scrollPage
+    id: page
 
     clip: true
     contentWidth: width
@@ -13,7 +13,7 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     T.ScrollBar.vertical: AppScrollBar {}
 
-    FocusReveal {
-        page: scrollPage
+    FocusFollower {
+        flickable: page
     }
 }

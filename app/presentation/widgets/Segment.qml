@@ -42,7 +42,7 @@ T.AbstractButton {
         border.width: Theme.outlinedButtonOutline
         border.color: Theme.navy
         FocusRing {
-            target: control
+            shown: control.visualFocus
             controlRadius: Theme.buttonRadius
         }
     }

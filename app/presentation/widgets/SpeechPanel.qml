@@ -68,11 +68,11 @@ Item {
                 radius: width / 2
                 color: speaker.down ? Theme.pressedOnLight : "transparent"
                 FocusRing {
-                    target: speaker
+                    shown: speaker.visualFocus
                     controlRadius: width / 2
                 }
             }
-            onClicked: panel.speakAction()
+            onClicked: panel.speakAction.call(panel)
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Snoopwick
 
@@ -15,6 +16,7 @@ Row {
     Repeater {
         model: Math.max(0, stars.total)
         Icon {
+            required property int index
             readonly property bool filled: index < stars.earned
             glyph: filled ? Icons.star : Icons.starBorder
             size: stars.size

@@ -34,7 +34,7 @@ T.CheckBox {
             color: Theme.white
         }
         FocusRing {
-            target: control
+            shown: control.visualFocus
             controlRadius: parent.radius
         }
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QQmlProperty>
+#include <QSignalSpy>
+#include <functional>
 #include <set>
 
 #include "screens/case_board_view_model.h"
@@ -42,9 +44,20 @@ struct Board {
         model.useRegistry(*services.registry);
     }
 
-    QVariantMap caseState(const char* caseId) const { return model.caseStates()[caseId].toMap(); }
-    QVariantMap packState() const {
-        return model.packStates()[QStringLiteral("quillmoor")].toMap();
+    // What a card shows, by its role.
+    QVariant card(int row, CaseCardsModel::Role role) {
+        return model.cards()->data(model.cards()->index(row), role);
+    }
+    int rowOf(const char* caseId) {
+        for (int row = 0; row < model.cards()->rowCount(); ++row)
+            if (card(row, CaseCardsModel::CaseIdRole) == QString::fromLatin1(caseId)) return row;
+        return -1;
+    }
+    QVariant cardOf(const char* caseId, CaseCardsModel::Role role) {
+        return card(rowOf(caseId), role);
+    }
+    QVariant row(int row, CaseBoardRows::Role role) {
+        return model.rows()->data(model.rows()->index(row), role);
     }
 };
 
@@ -53,35 +66,43 @@ struct Board {
 TEST(CaseBoard, ShowsTheDetectiveAndEveryCaseOfTheBuiltInPackOnceTheLibraryIsReady) {
     Board board(R"({"schema":2,"nickname":"Sam Lee","cases":)" + solvedRecords(2) +
                 R"(,"badges":["quillmoor"],"favourites":["park-picnic-puzzle"]})");
-    EXPECT_EQ(board.model.status(), QStringLiteral("loading"));
-    EXPECT_TRUE(board.model.sections().isEmpty());
+    EXPECT_EQ(board.model.status(), CaseBoardViewModel::Status::Loading);
+    EXPECT_EQ(board.model.cards()->rowCount(), 0);
 
     board.tasks->runAll();
-    EXPECT_EQ(board.model.status(), QStringLiteral("ready"));
+    EXPECT_EQ(board.model.status(), CaseBoardViewModel::Status::Ready);
     EXPECT_EQ(board.model.title(), QStringLiteral("Detective Sam Lee"));
     EXPECT_EQ(board.model.statsLine(), QStringLiteral("⭐ 4   🗂️ 2 solved"));
     EXPECT_EQ(board.model.statsAnnouncement(), QStringLiteral("4 stars earned"));
     EXPECT_EQ(board.model.wornEmoji(), QStringLiteral("🕵️🔍"));
 
-    ASSERT_EQ(board.model.sections().size(), 1);
-    const QVariantMap section = board.model.sections().first().toMap();
-    EXPECT_EQ(section[QStringLiteral("title")], QStringLiteral("Mysteries of Quillmoor"));
-    const QVariantList cases = section[QStringLiteral("cases")].toList();
-    ASSERT_EQ(cases.size(), 10);
-    const QVariantMap first = cases.first().toMap();
-    EXPECT_EQ(first[QStringLiteral("caseId")], QString::fromLatin1(kCrown));
-    EXPECT_EQ(first[QStringLiteral("number")], 1);
-    EXPECT_EQ(first[QStringLiteral("location")], QStringLiteral("Quillmoor Museum"));
-    EXPECT_EQ(first[QStringLiteral("rewardStars")], 3);
-    EXPECT_FALSE(first[QStringLiteral("picture")].toString().isEmpty());
+    ASSERT_EQ(board.model.cards()->rowCount(), 10);
+    EXPECT_EQ(board.card(0, CaseCardsModel::CaseIdRole), QString::fromLatin1(kCrown));
+    EXPECT_EQ(board.card(0, CaseCardsModel::NumberRole), 1);
+    EXPECT_EQ(board.card(0, CaseCardsModel::LocationRole), QStringLiteral("Quillmoor Museum"));
+    EXPECT_EQ(board.card(0, CaseCardsModel::RewardStarsRole), 3);
+    EXPECT_FALSE(board.card(0, CaseCardsModel::PictureRole).toString().isEmpty());
+    EXPECT_EQ(board.cardOf(kPicnic, CaseCardsModel::SolvedRole), true);
+    EXPECT_EQ(board.cardOf(kPicnic, CaseCardsModel::FavouriteRole), true);
+    EXPECT_EQ(board.cardOf(kPicnic, CaseCardsModel::BestStarsRole), 2);
+    EXPECT_EQ(board.cardOf(kPicnic, CaseCardsModel::AccessibleNameRole).toString(),
+              QStringLiteral("Case 2: ") +
+                  board.cardOf(kPicnic, CaseCardsModel::TitleRole).toString() + ", solved");
+    EXPECT_EQ(board.cardOf(kSock, CaseCardsModel::SolvedRole), false);
+    EXPECT_EQ(board.cardOf(kSock, CaseCardsModel::BestStarsRole), 0);
 
-    EXPECT_EQ(board.packState()[QStringLiteral("solvedLine")], QStringLiteral("2 / 10 solved"));
-    EXPECT_EQ(board.packState()[QStringLiteral("badgeEarned")], true);
-    EXPECT_EQ(board.caseState(kPicnic)[QStringLiteral("solved")], true);
-    EXPECT_EQ(board.caseState(kPicnic)[QStringLiteral("favourite")], true);
-    EXPECT_EQ(board.caseState(kPicnic)[QStringLiteral("bestStars")], 2);
-    EXPECT_EQ(board.caseState(kSock)[QStringLiteral("solved")], false);
-    EXPECT_EQ(board.caseState(kSock)[QStringLiteral("bestStars")], 0);
+    // One column until the screen says otherwise: the heading, the pack, ten rows of one card.
+    ASSERT_EQ(board.model.rows()->rowCount(), 12);
+    EXPECT_EQ(board.row(0, CaseBoardRows::KindRole), CaseBoardRows::Heading);
+    EXPECT_EQ(board.row(1, CaseBoardRows::KindRole), CaseBoardRows::Pack);
+    EXPECT_EQ(board.row(1, CaseBoardRows::PackTitleRole), QStringLiteral("Mysteries of Quillmoor"));
+    EXPECT_EQ(board.row(1, CaseBoardRows::SolvedLineRole), QStringLiteral("2 / 10 solved"));
+    EXPECT_EQ(board.row(1, CaseBoardRows::BadgeEarnedRole), true);
+    board.model.setColumns(3);
+    ASSERT_EQ(board.model.rows()->rowCount(), 6);
+    EXPECT_EQ(board.row(5, CaseBoardRows::KindRole), CaseBoardRows::Cards);
+    EXPECT_EQ(board.row(5, CaseBoardRows::FirstCardRole), 9);
+    EXPECT_EQ(board.row(5, CaseBoardRows::CardCountRole), 1);
 }
 
 TEST(CaseBoard, WithoutANicknameTheTitleIsTheGameName) {
@@ -100,8 +121,7 @@ TEST(CaseBoard, RandomMysteryUnlocksAtThreeSolvedCases) {
     for (const auto& c : cases) {
         Board board(R"({"schema":2,"cases":)" + solvedRecords(c.solved) + "}");
         EXPECT_EQ(board.model.randomUnlocked(), c.solved == 3) << c.solved;
-        if (c.solved < 3)
-            EXPECT_EQ(board.model.randomHint(), QString::fromUtf8(c.hint)) << c.solved;
+        EXPECT_EQ(board.model.randomHint(), QString::fromUtf8(c.hint)) << c.solved;
     }
 }
 
@@ -118,10 +138,9 @@ TEST(CaseBoard, RandomMysteryPicksOnlyUnsolvedCasesAndAnyCaseOnceAllAreSolved) {
     EXPECT_EQ(picked.size(), 7u) << "every unsolved case can come up";
 
     std::string all = R"({"schema":2,"cases":{)";
-    for (const QVariant& entry :
-         some.model.sections().first().toMap()[QStringLiteral("cases")].toList()) {
+    for (int row = 0; row < some.model.cards()->rowCount(); ++row) {
         if (all.back() != '{') all += ",";
-        all += "\"" + entry.toMap()[QStringLiteral("caseId")].toString().toStdString() +
+        all += "\"" + some.card(row, CaseCardsModel::CaseIdRole).toString().toStdString() +
                R"(":{"bestStars":1,"timesSolved":1})";
     }
     Board everything(all + "}}");
@@ -129,33 +148,59 @@ TEST(CaseBoard, RandomMysteryPicksOnlyUnsolvedCasesAndAnyCaseOnceAllAreSolved) {
     EXPECT_FALSE(everything.model.pickRandomCase().isEmpty());
 }
 
-TEST(CaseBoard, AFavouriteTogglesWithoutRebuildingTheCardsAndAFailedWriteIsNoError) {
+TEST(CaseBoard, AFavouriteChangesTheRowOfItsCardAloneAndAFailedWriteIsNoError) {
     Board board;
     board.tasks->runAll();
-    int rebuilt = 0;
-    QObject::connect(&board.model, &CaseBoardViewModel::libraryChanged, [&] { ++rebuilt; });
+    board.model.setColumns(3);
+    QSignalSpy changedCards(board.model.cards(), &QAbstractItemModel::dataChanged);
+    QSignalSpy changedRows(board.model.rows(), &QAbstractItemModel::dataChanged);
+    QSignalSpy resetCards(board.model.cards(), &QAbstractItemModel::modelReset);
+    QSignalSpy resetRows(board.model.rows(), &QAbstractItemModel::modelReset);
 
     board.model.toggleFavourite(QString::fromLatin1(kSock));
-    EXPECT_EQ(board.caseState(kSock)[QStringLiteral("favourite")], true);
+    ASSERT_EQ(changedCards.size(), 1);
+    const auto topLeft = changedCards[0][0].value<QModelIndex>();
+    const auto bottomRight = changedCards[0][1].value<QModelIndex>();
+    EXPECT_EQ(topLeft.row(), board.rowOf(kSock));
+    EXPECT_EQ(bottomRight.row(), topLeft.row());
+    EXPECT_EQ(board.cardOf(kSock, CaseCardsModel::FavouriteRole), true);
     EXPECT_NE(board.store.getString("progress_v1").value_or("").find(kSock), std::string::npos);
 
     board.store.failWrites = true;
     board.model.toggleFavourite(QString::fromLatin1(kSock));
-    EXPECT_EQ(board.caseState(kSock)[QStringLiteral("favourite")], false);
-    EXPECT_EQ(rebuilt, 0);
+    EXPECT_EQ(board.cardOf(kSock, CaseCardsModel::FavouriteRole), false);
+    EXPECT_EQ(changedCards.size(), 2);
+    EXPECT_EQ(changedRows.size(), 0) << "a heart changes no pack header";
+    EXPECT_EQ(resetCards.size() + resetRows.size(), 0);
+}
+
+TEST(CaseBoard, ASolvedCaseChangesItsCardAndItsPackHeader) {
+    Board board;
+    board.tasks->runAll();
+    QSignalSpy changedCards(board.model.cards(), &QAbstractItemModel::dataChanged);
+    QSignalSpy changedRows(board.model.rows(), &QAbstractItemModel::dataChanged);
+
+    PlayerProgress solved = board.services.registry->progress().value();
+    solved.cases.set(kCrown, CaseRecord{3, 1, false});
+    board.services.registry->progress().restore(solved);
+    ASSERT_EQ(changedCards.size(), 1);
+    EXPECT_EQ(changedCards[0][0].value<QModelIndex>().row(), board.rowOf(kCrown));
+    ASSERT_EQ(changedRows.size(), 1);
+    EXPECT_EQ(changedRows[0][0].value<QModelIndex>().row(), 1);
+    EXPECT_EQ(board.row(1, CaseBoardRows::SolvedLineRole), QStringLiteral("1 / 10 solved"));
 }
 
 TEST(CaseBoard, ALibraryThatFailsShowsTheFailureAndTryAgainBuildsAgain) {
     testing::TempDir noContent;
     Board board("{}", noContent.path());
     board.tasks->runAll();
-    EXPECT_EQ(board.model.status(), QStringLiteral("failed"));
-    EXPECT_TRUE(board.model.sections().isEmpty());
+    EXPECT_EQ(board.model.status(), CaseBoardViewModel::Status::Failed);
+    EXPECT_EQ(board.model.cards()->rowCount(), 0);
 
     board.model.reload();
     EXPECT_EQ(board.tasks->pending(), 1u);
     board.tasks->runAll();
-    EXPECT_EQ(board.model.status(), QStringLiteral("failed"));
+    EXPECT_EQ(board.model.status(), CaseBoardViewModel::Status::Failed);
 }
 
 TEST(CaseBoard, CardsAreSizedByTheColumnsOfTheWidthAvailable) {
@@ -220,6 +265,42 @@ AppNavigation {
     QObject* briefing = QQmlProperty::read(screen, "currentItem").value<QObject*>();
     ASSERT_NE(briefing, nullptr);
     EXPECT_EQ(briefing->property("caseId").toString(), QString::fromLatin1(kCrown));
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
+}
+
+TEST(CaseBoardScreen, OnlyTheCardsNearTheScreenExistAndTheHeadingStaysOnTopWhenTheWidthChanges) {
+    testing::QmlHarness harness;
+    harness.window().resize(400, 500);
+    QQuickItem* screen = harness.load(R"(
+import QtQuick
+import Snoopwick
+CaseBoardScreen { width: 400; height: 500 })");
+    ASSERT_NE(screen, nullptr);
+    const auto cardsMade = [&] {
+        int made = 0;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName().startsWith(QStringLiteral("case-card-")) && item->isVisible())
+                ++made;
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(screen);
+        return made;
+    };
+    ASSERT_TRUE(testing::waitUntil([&] { return cardsMade() > 0; }));
+    EXPECT_LT(cardsMade(), 10) << "one column of ten cards, of which a few fit near the screen";
+
+    QQuickItem* heading = testing::findItem(screen, QStringLiteral("board-heading"));
+    ASSERT_NE(heading, nullptr);
+    const qreal top = heading->mapToScene({0, 0}).y();
+    screen->setWidth(1000);
+    harness.window().resize(1000, 500);
+    ASSERT_TRUE(testing::waitUntil([&] {
+        QQuickItem* grid = testing::findItem(screen, QStringLiteral("pack-grid-quillmoor"));
+        return grid && grid->property("columns").toInt() == 3;
+    }));
+    heading = testing::findItem(screen, QStringLiteral("board-heading"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_NEAR(heading->mapToScene({0, 0}).y(), top, 1.0) << "the heading is still on top";
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
 }
 

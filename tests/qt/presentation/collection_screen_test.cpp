@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QQmlProperty>
+#include <QSignalSpy>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -35,19 +36,17 @@ PlayerProgress progressWithStars(int stars, std::map<std::string, std::string> e
 }
 
 const CosmeticChip* chipOf(const CollectionViewModel& kit, const QString& cosmeticId) {
-    for (QObject* group : kit.cosmeticSlots())
-        if (const CosmeticChip* chip = static_cast<CosmeticSlotGroup*>(group)->chip(cosmeticId))
-            return chip;
+    for (const CosmeticSlotGroup* group : kit.cosmeticSlots())
+        if (const CosmeticChip* chip = group->chip(cosmeticId)) return chip;
     ADD_FAILURE() << "no chip " << cosmeticId.toStdString();
     return nullptr;
 }
 
 std::set<QString> wornIds(const CollectionViewModel& kit) {
     std::set<QString> worn;
-    for (QObject* group : kit.cosmeticSlots())
-        for (QObject* chip : static_cast<CosmeticSlotGroup*>(group)->chips())
-            if (static_cast<CosmeticChip*>(chip)->worn())
-                worn.insert(static_cast<CosmeticChip*>(chip)->cosmeticId());
+    for (const CosmeticSlotGroup* group : kit.cosmeticSlots())
+        for (const CosmeticChip* chip : group->chips())
+            if (chip->worn()) worn.insert(chip->cosmeticId());
     return worn;
 }
 
@@ -143,25 +142,36 @@ TEST_F(CollectionViewModelTest, ShowsABadgePerPlayablePackWithItsPictureOrMedalA
     earned.badges = {"space-capers"};
     progress.restore(earned);
 
-    const QVariantList tiles = kit.badges();
-    ASSERT_EQ(tiles.size(), 3);
-    const QVariantMap builtIn = tiles[0].toMap();
-    EXPECT_EQ(builtIn["picturePath"], QStringLiteral("images/badge.webp"));
-    EXPECT_EQ(builtIn["name"], QStringLiteral("Quillmoor Detective"));
-    EXPECT_EQ(builtIn["earned"], false);
-    EXPECT_EQ(builtIn["status"], QStringLiteral("Solve all 10 Mysteries of Quillmoor cases"));
-    EXPECT_EQ(builtIn["pack"].value<std::shared_ptr<const CasePack>>(), playable.value()[0]);
+    BadgeTilesModel& tiles = *kit.badges();
+    ASSERT_EQ(tiles.rowCount(), 3);
+    const auto tile = [&](int row, BadgeTilesModel::Role role) {
+        return tiles.data(tiles.index(row), role);
+    };
+    EXPECT_EQ(tile(0, BadgeTilesModel::PicturePathRole), QStringLiteral("images/badge.webp"));
+    EXPECT_EQ(tile(0, BadgeTilesModel::NameRole), QStringLiteral("Quillmoor Detective"));
+    EXPECT_EQ(tile(0, BadgeTilesModel::EarnedRole), false);
+    EXPECT_EQ(tile(0, BadgeTilesModel::StatusRole),
+              QStringLiteral("Solve all 10 Mysteries of Quillmoor cases"));
+    EXPECT_EQ(tile(0, BadgeTilesModel::PackRole).value<std::shared_ptr<const CasePack>>(),
+              playable.value()[0]);
 
-    const QVariantMap noBadge = tiles[1].toMap();
-    EXPECT_EQ(noBadge["picturePath"], QString());
-    EXPECT_EQ(noBadge["name"], QStringLiteral("Space Capers"));
-    EXPECT_EQ(noBadge["earned"], true);
-    EXPECT_EQ(noBadge["status"], QStringLiteral("Earned!"));
+    EXPECT_EQ(tile(1, BadgeTilesModel::PicturePathRole), QString());
+    EXPECT_EQ(tile(1, BadgeTilesModel::NameRole), QStringLiteral("Space Capers"));
+    EXPECT_EQ(tile(1, BadgeTilesModel::EarnedRole), true);
+    EXPECT_EQ(tile(1, BadgeTilesModel::StatusRole), QStringLiteral("Earned!"));
 
-    const QVariantMap nameOnly = tiles[2].toMap();
-    EXPECT_EQ(nameOnly["picturePath"], QString());
-    EXPECT_EQ(nameOnly["name"], QStringLiteral("Ship Shape"));
-    EXPECT_EQ(nameOnly["status"], QStringLiteral("Solve all 3 Sea Shanties cases"));
+    EXPECT_EQ(tile(2, BadgeTilesModel::PicturePathRole), QString());
+    EXPECT_EQ(tile(2, BadgeTilesModel::NameRole), QStringLiteral("Ship Shape"));
+    EXPECT_EQ(tile(2, BadgeTilesModel::StatusRole),
+              QStringLiteral("Solve all 3 Sea Shanties cases"));
+
+    // Earning one more badge changes that tile alone.
+    QSignalSpy changed(&tiles, &QAbstractItemModel::dataChanged);
+    earned.badges.push_back("sea-shanties");
+    progress.restore(earned);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 2);
+    EXPECT_EQ(tile(2, BadgeTilesModel::StatusRole), QStringLiteral("Earned!"));
 }
 
 TEST_F(CollectionViewModelTest, ListsCollectiblesInTheOrderEarnedOrSaysThereAreNone) {
@@ -180,8 +190,8 @@ TEST_F(CollectionViewModelTest, ListsCollectiblesInTheOrderEarnedOrSaysThereAreN
 TEST_F(CollectionViewModelTest, WearingStoresUnlockedChoicesOnlyAndLeavesTheBadgesAlone) {
     progress.restore(progressWithStars(6));
     preferences.remove("progress_v1");
-    int badgeChanges = 0;
-    QObject::connect(&kit, &CollectionViewModel::badgesChanged, [&] { ++badgeChanges; });
+    QSignalSpy badgeChanges(kit.badges(), &QAbstractItemModel::dataChanged);
+    QSignalSpy badgeResets(kit.badges(), &QAbstractItemModel::modelReset);
 
     kit.wear(QStringLiteral("hat_party"));  // needs 14 stars
     kit.wear(QStringLiteral("no_such_item"));
@@ -199,7 +209,7 @@ TEST_F(CollectionViewModelTest, WearingStoresUnlockedChoicesOnlyAndLeavesTheBadg
     kit.wear(QStringLiteral("hat_top"));
     EXPECT_TRUE(stored());
     // Pictures of unchanged badges are not loaded again for a change of outfit.
-    EXPECT_EQ(badgeChanges, 0);
+    EXPECT_EQ(badgeChanges.size() + badgeResets.size(), 0);
 }
 
 TEST_F(CollectionViewModelTest, AFailedStoreShowsWhatTheProgressHoldsWithoutComplaint) {
@@ -212,9 +222,8 @@ TEST_F(CollectionViewModelTest, AFailedStoreShowsWhatTheProgressHoldsWithoutComp
 
 TEST_F(CollectionViewModelTest, RebuildsWhenTheProgressOrThePacksChange) {
     int starsChanges = 0;
-    int badgeChanges = 0;
     QObject::connect(&kit, &CollectionViewModel::starsLineChanged, [&] { ++starsChanges; });
-    QObject::connect(&kit, &CollectionViewModel::badgesChanged, [&] { ++badgeChanges; });
+    QSignalSpy badgeResets(kit.badges(), &QAbstractItemModel::modelReset);
     EXPECT_EQ(kit.starsLine(), QStringLiteral("⭐ 0 stars earned"));
 
     progress.restore(progressWithStars(9));
@@ -223,8 +232,8 @@ TEST_F(CollectionViewModelTest, RebuildsWhenTheProgressOrThePacksChange) {
     EXPECT_EQ(starsChanges, 1);
 
     install("space-capers", 1, [](Json&) {});
-    EXPECT_EQ(kit.badges().size(), 2);
-    EXPECT_EQ(badgeChanges, 1);
+    EXPECT_EQ(kit.badges()->rowCount(), 2);
+    EXPECT_EQ(badgeResets.size(), 1);
 
     progress.reset();
     EXPECT_EQ(kit.starsLine(), QStringLiteral("⭐ 0 stars earned"));

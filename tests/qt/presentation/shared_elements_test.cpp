@@ -88,6 +88,22 @@ TEST(KidButton, IsDisabledWithoutAnActionAndAtLeast160By64) {
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
 }
 
+TEST(FilledButton, CentresIconAndLabelTogetherInAButtonWiderThanThey) {
+    testing::QmlHarness harness;
+    QQuickItem* button = harness.load(R"(
+        import QtQuick
+        import Snoopwick
+        FilledButton { width: 640; text: "Back up progress"; iconGlyph: Icons.lock })");
+    ASSERT_NE(button, nullptr);
+    QQuickItem* face = testing::findItem(button, "filled-button-face");
+    ASSERT_NE(face, nullptr);
+    const QRectF onButton = face->mapRectToItem(button, face->boundingRect());
+    EXPECT_LT(onButton.width(), button->width() / 2);
+    EXPECT_NEAR(onButton.center().x(), button->width() / 2, 1);
+    EXPECT_NEAR(onButton.center().y(), button->height() / 2, 1);
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
+}
+
 TEST(SpeechPanel, OffersReadAloudOnlyWhenItCanSpeak) {
     testing::QmlHarness harness;
     QQuickItem* scene = harness.load(R"(

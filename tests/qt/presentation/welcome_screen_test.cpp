@@ -9,9 +9,12 @@ namespace snoopwick {
 
 namespace {
 
+// The screen that the root flow shows: its one child that is a screen.
 QQuickItem* shownScreen(QQuickItem* gate) {
-    for (QQuickItem* child : gate->childItems())
-        if (child->inherits("QQuickLoader")) return QQmlProperty::read(child, "item").value<QQuickItem*>();
+    for (QQuickItem* child : gate->childItems()) {
+        const QByteArray type = child->metaObject()->className();
+        if (type.startsWith("WelcomeScreen") || type.startsWith("CaseBoardScreen")) return child;
+    }
     return nullptr;
 }
 

@@ -55,7 +55,9 @@ Item {
             color: Theme.white
         }
 
-        contentItem: Column {
+        // The content is the popup's one child, which gives it its height.
+        Column {
+            width: parent.width
             spacing: Theme.spacingL
 
             Row {

@@ -11,7 +11,7 @@ namespace snoopwick {
 
 // The packs screen's "Add Pack" tab: one import at a time from a file that the grown-up picks,
 // and the sentence that tells how it went.
-class AddPackViewModel : public GrownUpViewModel {
+class AddPackViewModel : public snoopwick::GrownUpViewModel {
     Q_OBJECT
     QML_ELEMENT
 

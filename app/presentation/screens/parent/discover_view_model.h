@@ -25,7 +25,7 @@ struct ListingRow {
 // The packs screen's "Discover" tab: the maker's catalogue, asked for once when the tab is
 // made (it is built into this version, so it is there at once), with the packs already on this
 // device marked "Installed".
-class DiscoverViewModel : public GrownUpViewModel {
+class DiscoverViewModel : public snoopwick::GrownUpViewModel {
     Q_OBJECT
     QML_ELEMENT
 

@@ -13,11 +13,11 @@ namespace snoopwick {
 // The view model of a grown-ups' screen: it asks in the screen's question dialog and tells in
 // toasts (GrownUpPrompts.qml shows both). Work that it starts and that answers later (a dialog,
 // a file, a worker) stops at once when the screen has gone.
-class GrownUpViewModel : public ViewModel, public GrownUpScreen {
+class GrownUpViewModel : public snoopwick::ViewModel, public GrownUpScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The base of the grown-ups' screens' view models")
-    Q_PROPERTY(QuestionDialogModel* question READ question CONSTANT)
+    Q_PROPERTY(snoopwick::QuestionDialogModel* question READ question CONSTANT)
 
 public:
     explicit GrownUpViewModel(QObject* parent = nullptr);

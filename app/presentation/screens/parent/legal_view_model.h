@@ -8,7 +8,7 @@
 namespace snoopwick {
 
 // "Privacy & terms": the two pages of the maker's web site that it opens, and the version line.
-class LegalViewModel : public GrownUpViewModel {
+class LegalViewModel : public snoopwick::GrownUpViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString versionLine READ versionLine CONSTANT)

@@ -40,7 +40,7 @@ struct InstallLogLine {
 // The packs screen's "My Packs" tab: a card per pack on this device, the built-in pack first,
 // with the child's progress in it and removal for the installed ones; then the newest lines of
 // the install log, read when the tab is made and after each removal.
-class MyPacksViewModel : public GrownUpViewModel {
+class MyPacksViewModel : public snoopwick::GrownUpViewModel {
     Q_OBJECT
     QML_ELEMENT
 

@@ -34,7 +34,7 @@ struct SettingSwitchRow {
 // The parent area: challenge level, sound and accessibility switches, nickname, progress
 // figures, backup, restore and reset. Every change takes effect at once through the settings and
 // progress controllers; it watches both and shows what they hold.
-class ParentAreaViewModel : public GrownUpViewModel {
+class ParentAreaViewModel : public snoopwick::GrownUpViewModel {
     Q_OBJECT
     QML_ELEMENT
 

@@ -11,7 +11,7 @@ namespace snoopwick {
 
 // The grown-up gate dialog: a number in words to type in digits. Wrong answers go to the run's
 // one limiter, so a lock holds across dialogs; while it holds, a countdown replaces the field.
-class ParentGateViewModel : public ViewModel {
+class ParentGateViewModel : public snoopwick::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString words READ words NOTIFY changed)
