@@ -61,6 +61,7 @@ wait_for_setting '\"sounds\":false'
 
 # Save a backup with Qt's own file dialog (the native one on Windows): it offers today's name.
 today=$(date +%F)
+scroll_to parent-save-backup
 click_item parent-save-backup
 wait_for_text fileNameTextField "snoopwick-backup-$today.json"
 accept_file_dialog
@@ -71,10 +72,12 @@ jq -e '.kind == "snoopwick-backup" and .settings.sounds == false' "$backup" >/de
     fail "the backup does not hold the progress and settings"
 
 # Reset, then restore: the figures come back.
+scroll_to parent-reset
 click_item parent-reset
 wait_for_text dialog-title "Reset all progress?"
 click_item dialog-confirm
 wait_for_text parent-stats "Cases solved: 0   •   Stars: 0   •   Collectibles: 0"
+scroll_to parent-restore-backup
 click_item parent-restore-backup
 choose_in_file_dialog "snoopwick-backup-$today.json"
 wait_for_text dialog-title "Restore this backup?"
@@ -83,6 +86,7 @@ wait_for_text parent-stats "$stats"
 wait_for_text toast-message "Backup restored."
 
 # Privacy and terms.
+scroll_to parent-legal
 click_item parent-legal
 wait_for legal-version
 wait_settled legal-version
@@ -91,6 +95,7 @@ click_item top-bar-back
 wait_for parent-legal
 
 # The packs screen: import the pack built above.
+scroll_to parent-open-packs
 click_item parent-open-packs
 wait_for pack-card-quillmoor
 wait_settled pack-card-quillmoor
@@ -115,7 +120,9 @@ screenshot packs-mine.png
 click_item top-bar-back
 wait_for parent-open-packs
 click_item top-bar-back
+scroll_to pack-solved-space-capers
 wait_for_text pack-solved-space-capers "1 / 3 solved"
+scroll_to favourite-comet-kite-case
 click_item favourite-comet-kite-case
 wait_for_text favourite-comet-kite-case "Remove from favourites"
 wait_for_setting 'comet-kite-case'
@@ -125,6 +132,7 @@ click_item board-parent-area
 wait_for_keyboard
 wait_for gate-prompt
 answer_gate "$(words_to_number "$(item_field gate-prompt text)")"
+scroll_to parent-open-packs
 click_item parent-open-packs
 click_item pack-remove-space-capers
 wait_for_text dialog-title "Remove Space Capers?"

@@ -20,28 +20,31 @@ T.Button {
     implicitHeight: Math.max(Theme.outlinedButtonMinHeight, implicitContentHeight + topPadding + bottomPadding)
     opacity: enabled ? 1 : 0.45
 
+    // Icon and label centred together: the face is a plain child centred on the content area,
+    // which only gives its size (an id inside the deferred content item would make Qt create it
+    // at once).
     contentItem: Item {
         implicitWidth: face.implicitWidth
         implicitHeight: face.implicitHeight
+    }
 
-        Row {
-            id: face
-            anchors.centerIn: parent
-            spacing: Theme.spacingS
+    Row {
+        id: face
+        anchors.centerIn: control.contentItem
+        spacing: Theme.spacingS
 
-            Icon {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: control.iconGlyph !== ""
-                glyph: control.iconGlyph
-                size: control.iconSize
-                color: control.color
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: control.text
-                font: control.font
-                color: control.color
-            }
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.iconGlyph !== ""
+            glyph: control.iconGlyph
+            size: control.iconSize
+            color: control.color
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: control.text
+            font: control.font
+            color: control.color
         }
     }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Snoopwick
 
@@ -42,12 +43,19 @@ Item {
             required property string solved
             required property string status
             required property bool removable
+            required property int index
+
+            // Tab walks the cards in their order, also when the list reuses them.
+            onParentChanged: if (parent) list.keepInTabOrder(card, index)
+            ListView.onReused: list.keepInTabOrder(card, index)
 
             objectName: "pack-card-" + packId
             x: (list.width - width) / 2
             width: tab.columnWidth
 
-            contentItem: Row {
+            // A plain child: the card puts it in its content item and takes its size from it.
+            Row {
+                width: card.availableWidth
                 spacing: Theme.spacingL
 
                 PackImage {

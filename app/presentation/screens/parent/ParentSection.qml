@@ -10,8 +10,10 @@ AppCard {
 
     width: parent ? parent.width : implicitWidth
 
-    contentItem: Column {
+    // A plain child: the pane puts it in its content item and takes its size from it.
+    Column {
         id: column
+        width: section.availableWidth
         spacing: Theme.spacingM
 
         Text {

@@ -33,7 +33,11 @@ Item {
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
 
         // The safe answer takes the keyboard first.
-        onOpened: cancelButton.forceActiveFocus()
+        // The cancel button, which takes the keyboard when the dialog opens. It names itself here:
+        // an id inside the content item would make Qt create that item at once.
+        property Item cancelButton: null
+
+        onOpened: if (cancelButton) cancelButton.forceActiveFocus()
         onClosed: host.question?.cancel()
 
         T.Overlay.modal: Rectangle { color: Theme.scrim }
@@ -83,7 +87,7 @@ Item {
                     onClicked: host.question?.confirm()
                 }
                 OutlinedButton {
-                    id: cancelButton
+                    Component.onCompleted: dialog.cancelButton = this
                     objectName: "dialog-cancel"
                     text: host.question?.cancelLabel ?? ""
                     onClicked: dialog.close()
