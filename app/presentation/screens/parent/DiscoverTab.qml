@@ -1,6 +1,10 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Snoopwick
+
+// The cards, the heading and the log reach the tab's ids from the list's delegate, header and
+// footer. Qt 6.4 cannot make a list's header or footer in a bound file ("Component is not
+// ready"), and without it qmllint cannot see those ids: it is told so here.
+// qmllint disable unqualified
 
 // "Discover": the maker's further packs, with the ones on this device marked "Installed".
 Item {
