@@ -6,6 +6,7 @@
 // object that owns everything it made. The engine destroys that object before the view.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct ApplicationContext {
     std::vector<std::string> arguments;
     // The plug-ins publish here; they are registered after the entry ran, so look up on use.
     Messenger& messenger;
+    // Ends the program with this exit code, also when called while the entry runs (a host then
+    // ends before it shows the window).
+    std::function<void(int exitCode)> endProgram;
 };
 
 class RunningApplication {

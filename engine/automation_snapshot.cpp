@@ -1,6 +1,7 @@
 #include "engine/automation_snapshot.h"
 
 #include <QAccessible>
+#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +21,7 @@ struct Snapshot {
     QJsonArray items;
     bool busy = false;
     int picturesLoading = 0;
+    QJsonObject records;
 };
 
 QJsonObject describe(QQuickItem* item) {
@@ -30,7 +32,8 @@ QJsonObject describe(QQuickItem* item) {
                       {QStringLiteral("width"), place.width()},
                       {QStringLiteral("height"), place.height()},
                       {QStringLiteral("enabled"), item->isEnabled()},
-                      {QStringLiteral("focused"), item->hasActiveFocus()}};
+                      {QStringLiteral("focused"), item->hasActiveFocus()},
+                      {QStringLiteral("tabStop"), item->activeFocusOnTab()}};
     const QVariant text = item->property("text");
     if (text.typeId() == QMetaType::QString) entry.insert(QStringLiteral("text"), text.toString());
     const QVariant columns = item->property("columns");
@@ -53,6 +56,15 @@ void collect(QQuickItem* item, bool shown, Snapshot& out) {
         const QVariant busy = item->property("busy");
         if (busy.typeId() == QMetaType::Bool && busy.toBool()) out.busy = true;
         if (!item->objectName().isEmpty()) out.items.append(describe(item));
+        QVariant records = item->property("automationRecord");
+        // A property declared in QML as `var` holds its map as a JavaScript value.
+        if (records.metaType() == QMetaType::fromType<QJSValue>())
+            records = records.value<QJSValue>().toVariant();
+        if (records.typeId() == QMetaType::QVariantMap) {
+            const QJsonObject entries = QJsonObject::fromVariantMap(records.toMap());
+            for (auto entry = entries.begin(); entry != entries.end(); ++entry)
+                out.records.insert(entry.key(), entry.value());
+        }
     }
     for (QQuickItem* child : item->childItems()) collect(child, shown, out);
 }
@@ -72,12 +84,12 @@ void AutomationSnapshot::write() {
     // Whole files only: a reader never sees half a list.
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(QJsonDocument(QJsonObject{{QStringLiteral("serial"), ++serial_},
-                                         {QStringLiteral("busy"), snapshot.busy},
-                                         {QStringLiteral("picturesLoading"),
-                                          snapshot.picturesLoading},
-                                         {QStringLiteral("items"), snapshot.items}})
-                   .toJson(QJsonDocument::Compact));
+    QJsonObject written = snapshot.records;
+    written.insert(QStringLiteral("serial"), ++serial_);
+    written.insert(QStringLiteral("busy"), snapshot.busy);
+    written.insert(QStringLiteral("picturesLoading"), snapshot.picturesLoading);
+    written.insert(QStringLiteral("items"), snapshot.items);
+    file.write(QJsonDocument(written).toJson(QJsonDocument::Compact));
     file.commit();
 }
 

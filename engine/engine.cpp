@@ -25,6 +25,16 @@ struct Engine::State {
     ApplicationEntry entry = nullptr;
     Messenger messenger;
     std::map<std::string, std::unique_ptr<PluginRegistrar>, std::less<>> registrars;
+    std::function<void(int)> endHandler;
+    std::optional<int> exitCode;
+
+    void endProgram(int code) {
+        exitCode = code;
+        if (endHandler)
+            endHandler(code);
+        else
+            QCoreApplication::exit(code);
+    }
 };
 
 Engine::Engine(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -53,6 +63,12 @@ std::unique_ptr<Engine> Engine::create(const Project& project) {
 }
 
 int Engine::runEventLoop() { return QGuiApplication::exec(); }
+
+void Engine::onEndRequested(std::function<void(int exitCode)> handler) {
+    state_->endHandler = std::move(handler);
+}
+
+std::optional<int> Engine::requestedExitCode() const { return state_->exitCode; }
 
 Messenger& Engine::messenger() { return state_->messenger; }
 
@@ -109,8 +125,13 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, En
     state->view->resize(width, height);
     state->qml = std::make_unique<QQmlEngine>();
     state->qml->setIncubationController(state->view->incubationController());
-    const ApplicationContext context{*state->qml, *state->view, engine.state_->project.assetFolder,
-                                     engine.state_->project.arguments, engine.state_->messenger};
+    Engine::State& engineState = *engine.state_;
+    const ApplicationContext context{*state->qml,
+                                     *state->view,
+                                     engineState.project.assetFolder,
+                                     engineState.project.arguments,
+                                     engineState.messenger,
+                                     [&engineState](int code) { engineState.endProgram(code); }};
     state->application.reset(engine.state_->entry(context));
     if (!state->application) return nullptr;
     if (const QString path = qEnvironmentVariable(AutomationSnapshot::kVariable); !path.isEmpty())

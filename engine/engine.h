@@ -67,6 +67,14 @@ public:
     // Picks up fonts installed or removed while the game runs.
     void reloadSystemFonts();
 
+    // The application may end the program with an exit code of its own (the puzzle preview for
+    // pack authors does). A host with a message loop of its own ends that loop in `handler`; without
+    // one, runEventLoop returns the code. Set it before the view is created: the application may
+    // ask while it starts.
+    void onEndRequested(std::function<void(int exitCode)> handler);
+    // The code that the application asked to end with, once it asked.
+    std::optional<int> requestedExitCode() const;
+
     struct State;
 
 private:

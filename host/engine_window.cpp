@@ -14,8 +14,12 @@ bool EngineWindow::onCreate() {
     if (!Win32Window::onCreate()) return false;
 
     const RECT area = clientArea();
+    auto engine = engine::Engine::create(project_);
+    if (!engine) return false;
+    // The message loop ends with the code the application asks for; it may ask while it starts.
+    engine->onEndRequested([](int exitCode) { PostQuitMessage(exitCode); });
     controller_ = engine::ViewController::create(area.right - area.left, area.bottom - area.top,
-                                                 engine::Engine::create(project_));
+                                                 std::move(engine));
     if (!controller_) return false;
     registerPlugins(controller_->engine());
     setChildContent(reinterpret_cast<HWND>(controller_->nativeWindow()));

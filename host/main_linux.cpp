@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
         Engine::create(Project::besideExecutable(executableFolder, {argv + 1, argv + argc}));
     if (!engine) return 1;
     auto view = ViewController::create(kWidth, kHeight, *engine);
+    // The application may have ended the program while it started (a preview's bad argument).
+    if (const auto code = engine->requestedExitCode()) return *code;
     if (!view) return 1;
     snoopwick::host::registerPlugins(*engine);
 

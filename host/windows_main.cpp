@@ -69,7 +69,7 @@ int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
     }
     window->setQuitOnClose(true);
 
-    MSG message;
+    MSG message{};
     // GetMessage answers -1 on failure: that ends the loop as well.
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
@@ -78,5 +78,6 @@ int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
 
     CoUninitialize();
     window.reset();
-    return EXIT_SUCCESS;
+    // WM_QUIT carries the exit code: 0 after the window closed, or the application's own.
+    return static_cast<int>(message.wParam);
 }

@@ -64,6 +64,32 @@ Theme buildTheme() {
                    .board = 1100,
                    .scene = 1300,
                    .twoColumnsFrom = 900},
+        .puzzle =
+            {
+                .tileLooks = {{
+                    {0xFFFFFFFF, 0xFFD9CFB8, 1.5, 1},     // normal: white, light tan
+                    {0xFFE3EEFF, 0xFF1B2A6B, 3, 1},       // selected: light blue, navy
+                    {0xFFDDF5E6, 0xFF12877D, 3, 1},       // correct: light green, teal
+                    {0xFFFDE2DF, 0xFFB42318, 3, 1},       // wrong: light red, red
+                    {0xFFFFF5C7, 0xFFF59E0B, 3, 1},       // hinted: light yellow, amber
+                    {0xFFEFEFEF, 0xFFD9CFB8, 3, 0.35},    // faded: light grey, light tan
+                }},
+                .tileRadius = 14,
+                .tileSpacing = 8,
+                .minTile = 44,
+                .wordSlot = 54,
+                .wordLetter = 64,
+                .clueCard = 90,
+                .matchingOption = 84,
+                .sortingPicture = 72,
+                .countingPicture = 56,
+                .countingAnswer = 76,
+                .suspectCardWidth = 150,
+                .basketMinWidth = 170,
+                .basketMinHeight = 130,
+                .draggedOpacity = 0.3,
+                .faceChangeMs = 200,
+            },
         .topBarHeight = 72,
         .changeAnimationMs = 200,
         .toastTextSize = 16,

@@ -2,6 +2,7 @@
 // The game's one light theme: colour roles, type scale and control metrics. Screens name colours
 // by role; the presentation layer turns these values into Qt Quick styling.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -103,6 +104,36 @@ struct ContentWidths {
     double twoColumnsFrom;
 };
 
+// How a puzzle tile looks in one of its states.
+struct TileLook {
+    Argb face;
+    Argb border;
+    double borderWidth;
+    double contentOpacity;  // of the letter, picture or number on it
+};
+
+// The tiles of the puzzle views: a look per tile state (normal, selected, correct, wrong, hinted,
+// faded: the order of TileState), the grid's spacing and smallest tile, and the size that each
+// view gives its tiles and cards.
+struct PuzzleMetrics {
+    std::array<TileLook, 6> tileLooks;
+    double tileRadius;
+    double tileSpacing;
+    double minTile;  // a finger's width
+    double wordSlot;
+    double wordLetter;
+    double clueCard;
+    double matchingOption;
+    double sortingPicture;
+    double countingPicture;
+    double countingAnswer;
+    double suspectCardWidth;
+    double basketMinWidth;
+    double basketMinHeight;
+    double draggedOpacity;  // a picture left in place while its copy is dragged
+    int faceChangeMs;       // a tile's face blends into its new look
+};
+
 struct ScrollbarMetrics {
     double thickness;
     double cornerRadius;
@@ -123,6 +154,7 @@ struct Theme {
     Spacing spacing;
     CornerRadii radii;
     ContentWidths widths;
+    PuzzleMetrics puzzle;
     double topBarHeight;
     int changeAnimationMs;  // how long a change of theme takes to blend in
     double toastTextSize;

@@ -11,6 +11,8 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <cstdio>
+#include <iostream>
+#include <stdexcept>
 #include <memory>
 #include <optional>
 
@@ -27,6 +29,7 @@
 #include "platform/std/local_file_system.h"
 #include "platform/std/system_clock.h"
 #include "plugins/plugin_channels.h"
+#include "puzzles/puzzle_preview.h"
 #include "widgets/picture_provider.h"
 
 #if defined(_WIN32)
@@ -40,6 +43,7 @@ namespace snoopwick {
 namespace {
 
 const QUrl kRootUrl(QStringLiteral("qrc:/Snoopwick/app/SnoopwickApp.qml"));
+const QUrl kPreviewRootUrl(QStringLiteral("qrc:/Snoopwick/puzzles/PuzzlePreviewRoot.qml"));
 
 // The application-support folder joined with "packs"; none when the platform has no such folder.
 std::optional<std::filesystem::path> packsFolder() {
@@ -53,10 +57,12 @@ class GameApplication : public engine::RunningApplication {
 public:
     std::unique_ptr<QtPreferenceStore> preferences;
     std::unique_ptr<Providers> registry;
+    std::unique_ptr<PuzzlePreview> preview;  // only when the program previews a puzzle
     std::unique_ptr<QQuickItem> root;
 
     ~GameApplication() override {
         root.reset();
+        preview.reset();
         registry.reset();
         preferences.reset();
     }
@@ -92,8 +98,9 @@ void prepareToolkit(const engine::ApplicationContext& context) {
     fonts::loadGameFonts(context.assetFolder / "fonts");
 }
 
-std::unique_ptr<QQuickItem> createRoot(QQmlEngine& qml, QQuickWindow& view) {
-    QQmlComponent component(&qml, kRootUrl);
+std::unique_ptr<QQuickItem> createRoot(QQmlEngine& qml, QQuickWindow& view, const QUrl& url,
+                                       const QVariantMap& properties) {
+    QQmlComponent component(&qml, url);
     QObject* object = component.beginCreate(qml.rootContext());
     auto* root = qobject_cast<QQuickItem*>(object);
     if (!root) {
@@ -102,9 +109,23 @@ std::unique_ptr<QQuickItem> createRoot(QQmlEngine& qml, QQuickWindow& view) {
         delete object;
         return nullptr;
     }
+    component.setInitialProperties(root, properties);
     root->setParentItem(view.contentItem());
     component.completeCreate();
     return std::unique_ptr<QQuickItem>(root);
+}
+
+// The authors' preview of one puzzle that the command line asks for; none after a bad argument,
+// which ends the program once its sentence is printed.
+std::unique_ptr<PuzzlePreview> previewFrom(const engine::ApplicationContext& context) {
+    try {
+        const PuzzleRequest request = PuzzleRequest::parse(context.arguments, PuzzlePreview::kOption);
+        return std::make_unique<PuzzlePreview>(request, context.endProgram, std::cout);
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "snoopwick: " << error.what() << std::endl;
+        context.endProgram(PuzzlePreview::kBadArgument);
+        return nullptr;
+    }
 }
 
 }  // namespace
@@ -114,6 +135,11 @@ SNOOPWICK_APP_EXPORT engine::RunningApplication* snoopwick_application_main(
     prepareToolkit(context);
 
     auto application = std::make_unique<GameApplication>();
+    if (PuzzlePreview::isAskedFor(context.arguments)) {
+        application->preview = previewFrom(context);
+        // A bad argument has ended the program: nothing is shown.
+        if (!application->preview) return application.release();
+    }
     application->preferences = std::make_unique<QtPreferenceStore>();
 
     auto assets = std::make_shared<FolderAssetBundle>(context.assetFolder);
@@ -131,7 +157,15 @@ SNOOPWICK_APP_EXPORT engine::RunningApplication* snoopwick_application_main(
     // The engine takes ownership of the provider.
     context.qml.addImageProvider(QLatin1String(PictureProvider::kName), new PictureProvider(assets));
     attachRegistry(context.qml, *application->registry);
-    application->root = createRoot(context.qml, context.view);
+    if (application->preview) {
+        // The built-in pack's cues stand in for a pack of the preview's own.
+        application->registry->library();
+        application->root =
+            createRoot(context.qml, context.view, kPreviewRootUrl,
+                       {{QStringLiteral("preview"), QVariant::fromValue(application->preview.get())}});
+    } else {
+        application->root = createRoot(context.qml, context.view, kRootUrl, {});
+    }
     if (!application->root) return nullptr;
     return application.release();
 }

@@ -57,9 +57,10 @@ game_window() {
     [ -n "$window" ]
 }
 
+# Starts the game with the given arguments, and waits for its window and its first snapshot.
 start_game() {
     rm -f "$SNOOPWICK_AUTOMATION_SNAPSHOT"
-    "$program" >"$home/game.log" 2>&1 &
+    "$program" "$@" >"$home/game.log" 2>&1 &
     game=$!
     window=""
     poll game_window || fail "no window appeared"
@@ -70,6 +71,14 @@ stop_game() {
     kill "$game"
     wait "$game" 2>/dev/null || true
     game=""
+}
+
+# Waits until the game ends by itself and checks its exit code.
+expect_exit() {
+    local code=0
+    wait "$game" || code=$?
+    game=""
+    [ "$code" = "$1" ] || fail "the game ended with $code, not $1"
 }
 
 # One field (x, y, width, height, enabled, focused, checked, text, columns) of the shown item with

@@ -14,6 +14,8 @@ TestRegistry::TestRegistry(Options options)
         PlatformServices{.assets = std::make_shared<FolderAssetBundle>(options.assets),
                          .files = std::make_shared<LocalFileSystem>(),
                          .tasks = tasks,
+                         .speechEngines = std::move(options.speechEngines),
+                         .soundPlayers = std::move(options.soundPlayers),
                          .clock = clock,
                          .secureRandom = random,
                          .fileDialogs = dialogs,

@@ -22,6 +22,9 @@ struct TestRegistry {
     struct Options {
         std::filesystem::path assets = SNOOPWICK_SOURCE_DIR;
         std::optional<std::filesystem::path> packsRoot = std::nullopt;
+        // Left empty, speech or sound stays silent.
+        SpeechEngineFactory speechEngines = {};
+        SoundPlayerFactory soundPlayers = {};
     };
 
     TestRegistry() : TestRegistry(Options{}) {}

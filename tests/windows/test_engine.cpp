@@ -68,6 +68,8 @@ struct Engine::State {
     Messenger messenger;
     std::map<std::string, std::unique_ptr<PluginRegistrar>, std::less<>> registrars;
     bool failView = false;
+    std::function<void(int)> endHandler;
+    std::optional<int> exitCode;
 
     ~State() {
         logLine("engine shut down");
@@ -109,6 +111,14 @@ PluginRegistrar& Engine::registrarForPlugin(const std::string& pluginName) {
 
 void Engine::reloadSystemFonts() {
     logLine("fonts reloaded");
+}
+
+void Engine::onEndRequested(std::function<void(int exitCode)> handler) {
+    state_->endHandler = std::move(handler);
+}
+
+std::optional<int> Engine::requestedExitCode() const {
+    return state_->exitCode;
 }
 
 void resynchronizeOutputStreams() {}

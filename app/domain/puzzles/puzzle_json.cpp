@@ -6,7 +6,7 @@ namespace snoopwick {
 namespace {
 
 Json toJson(const PuzzleItem& item) {
-    return Json{{"emoji", item.emoji}, {"name", item.name}};
+    return Json{{"emoji", item.emoji}, {"name", item.name}, {"group", nameOf(item.group)}};
 }
 
 Json toJson(const std::vector<PuzzleItem>& items) {

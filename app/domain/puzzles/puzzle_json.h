@@ -7,8 +7,8 @@
 
 namespace snoopwick {
 
-// The generated record as JSON, fields named as in the record. Items are written as
-// {"emoji", "name"}, groups by their value names, the counting puzzle's gap as null and the logic
+// The generated record as JSON, fields named as in the record. Items are written as {"emoji",
+// "name", "group"}, groups by their value names, the counting puzzle's gap as null and the logic
 // puzzle's `ruledOutBy` as an object from suspect index to statement index, in ruling-out order.
 Json puzzleToJson(const PuzzleData& puzzle);
 

@@ -120,6 +120,29 @@ ThemeSingleton::ThemeSingleton(QObject* parent) : QObject(parent) {
     topBarHeight_ = theme.topBarHeight;
     changeAnimationMs_ = theme.changeAnimationMs;
     toastFont_ = fontOf({theme.toastTextSize, 400});
+
+    const PuzzleMetrics& puzzle = theme.puzzle;
+    for (const TileLook& look : puzzle.tileLooks) {
+        tileFaces_.append(colourOf(look.face));
+        tileBorders_.append(colourOf(look.border));
+        tileBorderWidths_.append(look.borderWidth);
+        tileContentOpacities_.append(look.contentOpacity);
+    }
+    tileRadius_ = puzzle.tileRadius;
+    tileSpacing_ = puzzle.tileSpacing;
+    minTile_ = puzzle.minTile;
+    wordSlotTile_ = puzzle.wordSlot;
+    wordLetterTile_ = puzzle.wordLetter;
+    clueCardTile_ = puzzle.clueCard;
+    matchingOptionTile_ = puzzle.matchingOption;
+    sortingPictureTile_ = puzzle.sortingPicture;
+    countingPictureTile_ = puzzle.countingPicture;
+    countingAnswerTile_ = puzzle.countingAnswer;
+    suspectCardWidth_ = puzzle.suspectCardWidth;
+    basketMinWidth_ = puzzle.basketMinWidth;
+    basketMinHeight_ = puzzle.basketMinHeight;
+    draggedOpacity_ = puzzle.draggedOpacity;
+    faceChangeMs_ = puzzle.faceChangeMs;
 }
 
 }  // namespace snoopwick

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -109,6 +110,27 @@ class ThemeSingleton : public QObject {
     Q_PROPERTY(int changeAnimationMs MEMBER changeAnimationMs_ CONSTANT)
     Q_PROPERTY(QFont toastFont MEMBER toastFont_ CONSTANT)
 
+    // Puzzle tiles: each list is indexed by the tile's state (a TileState value).
+    Q_PROPERTY(QList<QColor> tileFaces MEMBER tileFaces_ CONSTANT)
+    Q_PROPERTY(QList<QColor> tileBorders MEMBER tileBorders_ CONSTANT)
+    Q_PROPERTY(QList<qreal> tileBorderWidths MEMBER tileBorderWidths_ CONSTANT)
+    Q_PROPERTY(QList<qreal> tileContentOpacities MEMBER tileContentOpacities_ CONSTANT)
+    Q_PROPERTY(qreal tileRadius MEMBER tileRadius_ CONSTANT)
+    Q_PROPERTY(qreal tileSpacing MEMBER tileSpacing_ CONSTANT)
+    Q_PROPERTY(qreal minTile MEMBER minTile_ CONSTANT)
+    Q_PROPERTY(qreal wordSlotTile MEMBER wordSlotTile_ CONSTANT)
+    Q_PROPERTY(qreal wordLetterTile MEMBER wordLetterTile_ CONSTANT)
+    Q_PROPERTY(qreal clueCardTile MEMBER clueCardTile_ CONSTANT)
+    Q_PROPERTY(qreal matchingOptionTile MEMBER matchingOptionTile_ CONSTANT)
+    Q_PROPERTY(qreal sortingPictureTile MEMBER sortingPictureTile_ CONSTANT)
+    Q_PROPERTY(qreal countingPictureTile MEMBER countingPictureTile_ CONSTANT)
+    Q_PROPERTY(qreal countingAnswerTile MEMBER countingAnswerTile_ CONSTANT)
+    Q_PROPERTY(qreal suspectCardWidth MEMBER suspectCardWidth_ CONSTANT)
+    Q_PROPERTY(qreal basketMinWidth MEMBER basketMinWidth_ CONSTANT)
+    Q_PROPERTY(qreal basketMinHeight MEMBER basketMinHeight_ CONSTANT)
+    Q_PROPERTY(qreal draggedOpacity MEMBER draggedOpacity_ CONSTANT)
+    Q_PROPERTY(int faceChangeMs MEMBER faceChangeMs_ CONSTANT)
+
 public:
     explicit ThemeSingleton(QObject* parent = nullptr);
 
@@ -139,6 +161,12 @@ private:
     QColor scrollbarTrack_, scrollbarTrackBorder_;
     int changeAnimationMs_;
     QFont toastFont_;
+    QList<QColor> tileFaces_, tileBorders_;
+    QList<qreal> tileBorderWidths_, tileContentOpacities_;
+    qreal tileRadius_, tileSpacing_, minTile_, wordSlotTile_, wordLetterTile_, clueCardTile_,
+        matchingOptionTile_, sortingPictureTile_, countingPictureTile_, countingAnswerTile_,
+        suspectCardWidth_, basketMinWidth_, basketMinHeight_, draggedOpacity_;
+    int faceChangeMs_;
 };
 
 }  // namespace snoopwick

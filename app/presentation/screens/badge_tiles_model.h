@@ -1,33 +1,18 @@
 #pragma once
 
-#include <QAbstractListModel>
-#include <QtQml/qqmlregistration.h>
-#include <vector>
-
+#include "app/rows_model.h"
 #include "screens/badge_tile.h"
 
 namespace snoopwick {
 
-// The badges of the collection screen, one row per playable pack. A tile whose words or state
-// change changes its row alone; only another set of packs lays the rows out anew.
-class BadgeTilesModel : public QAbstractListModel {
-    Q_OBJECT
-    QML_ANONYMOUS
-
+// The badges of the collection screen, one row per playable pack, known by its pack. A tile whose
+// words or state change changes its row alone; only another set of packs lays the rows out anew.
+class BadgeTilesModel : public RowsModel<BadgeTile> {
 public:
-    enum Role { PackRole = Qt::UserRole + 1, PicturePathRole, EarnedRole, NameRole, StatusRole };
+    // In the order of the roles that the constructor names.
+    enum Role { PackRole = Qt::UserRole, PicturePathRole, EarnedRole, NameRole, StatusRole };
 
-    using QAbstractListModel::QAbstractListModel;
-
-    void show(std::vector<BadgeTile> tiles);
-    const std::vector<BadgeTile>& tiles() const { return tiles_; }
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-private:
-    std::vector<BadgeTile> tiles_;
+    explicit BadgeTilesModel(QObject* parent = nullptr);
 };
 
 }  // namespace snoopwick

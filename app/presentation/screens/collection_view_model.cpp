@@ -57,7 +57,7 @@ void CollectionViewModel::rebuild() {
         for (const auto& pack : packs_->value()) tiles.push_back(BadgeTile::of(pack, progress));
     }
     // Unchanged tiles keep their pictures on screen instead of loading them again.
-    badges_.show(std::move(tiles));
+    badges_.setRows(std::move(tiles));
 
     for (CosmeticSlotGroup* group : slotGroups_) group->show(progress.equipped, totalStars);
 

@@ -20,7 +20,7 @@ class CollectionViewModel : public snoopwick::ViewModel {
     QML_ELEMENT
     Q_PROPERTY(QString starsLine READ starsLine NOTIFY starsLineChanged)
     // One row per playable pack.
-    Q_PROPERTY(snoopwick::BadgeTilesModel* badges READ badges CONSTANT)
+    Q_PROPERTY(QAbstractListModel* badges READ badges CONSTANT)
     // The four slots in their fixed order, each a CosmeticSlotGroup.
     Q_PROPERTY(QQmlListProperty<snoopwick::CosmeticSlotGroup> cosmeticSlots READ cosmeticSlotList CONSTANT)
     Q_PROPERTY(QString collectiblesHeading READ collectiblesHeading NOTIFY collectiblesChanged)

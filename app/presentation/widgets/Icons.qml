@@ -26,4 +26,10 @@ QtObject {
     readonly property string supportAgent: "\uf0e2"
     readonly property string upload: "\uf09b"
     readonly property string download: "\uf090"
+    readonly property string lightbulb: "\ue0f0"
+    readonly property string touchApp: "\ue913"
+    readonly property string cancel: "\ue5c9"
+    readonly property string close: "\ue5cd"
+    readonly property string backspace: "\ue14a"
+    readonly property string inventory: "\ue1a1"
 }

@@ -54,14 +54,15 @@ TEST(PacktoolPuzzle, WritesItemsGapsAndRuledOutOrderReadably) {
     const CommandRun counting = runPuzzle({"--type", "count", "--difficulty", "3", "--seed", "1"});
     const Json pictures = decodeJsonObject(counting.out, "the output")["puzzle"]["pictures"];
     EXPECT_EQ(std::ranges::count(pictures, nullptr), 1);  // the "+" between the two groups
-    EXPECT_TRUE(pictures[0].contains("emoji") && pictures[0].contains("name"));
+    EXPECT_TRUE(pictures[0].contains("emoji") && pictures[0].contains("name") &&
+                pictures[0].contains("group"));
 
     const CommandRun logic = runPuzzle({"--type", "logic", "--difficulty", "99", "--seed", "2024"});
     const Json printed = decodeJsonObject(logic.out, "the output");
     EXPECT_EQ(printed["difficulty"], 5);
     EXPECT_EQ(printed["puzzle"]["ruledOutBy"].dump(), R"({"2":0,"4":0,"0":1,"1":2})");
     EXPECT_EQ(printed["puzzle"]["suspects"][0]["item"].dump(),
-              R"({"emoji":"🧦","name":"socks"})");
+              R"({"emoji":"🧦","name":"socks","group":"clothes"})");
 }
 
 TEST(PacktoolPuzzle, RefusesMissingOrMalformedArguments) {

@@ -1,18 +1,34 @@
 #include "domain/puzzles/play/puzzle_screen_play.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "support/lower_case.h"
 
 namespace snoopwick {
 
+PuzzleSetup PuzzleSetup::forSession(const CaseSession& session, int index) {
+    const PuzzleSpec& spec = session.mysteryCase().puzzles.at(static_cast<std::size_t>(index));
+    // A copy, so that the seeds stay right however long the setup is kept.
+    auto kept = std::make_shared<const CaseSession>(session);
+    return {.kind = session.puzzleKind(index),
+            .difficulty = session.difficulty(),
+            .type = spec.type,
+            .goal = spec.goal,
+            .hints = session.mysteryCase().hints,
+            .seedFor = [kept, index](int attempt) {
+                return static_cast<std::uint64_t>(kept->puzzleSeed(index, attempt));
+            }};
+}
+
 PuzzleScreenPlay::PuzzleScreenPlay(PuzzleSetup setup) : setup_(std::move(setup)) {
     deal();
 }
 
 void PuzzleScreenPlay::deal() {
-    data_ = PuzzleData::generate(setup_.kind, setup_.difficulty, setup_.seedFor(attempt_),
+    seed_ = setup_.seedFor(attempt_);
+    data_ = PuzzleData::generate(setup_.kind, setup_.difficulty, seed_,
                                  text::lowerCase(setup_.type));
 }
 

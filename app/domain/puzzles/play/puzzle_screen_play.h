@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "domain/case_session.h"
 #include "domain/puzzles/play/puzzle_play.h"
 #include "domain/puzzles/puzzle_data.h"
 
@@ -28,6 +29,10 @@ struct PuzzleSetup {
     std::string goal{};
     std::vector<std::string> hints{};  // the case's hints; content rules ask for one at least
     std::function<std::uint64_t(int attempt)> seedFor{};
+
+    // The puzzle at `index` of the session's case, dealt at the session's difficulty with the
+    // session's seeds. The setup keeps a copy of the session, so it may outlive it.
+    static PuzzleSetup forSession(const CaseSession& session, int index);
 };
 
 // The tone of the screen's caption, which picks its emoji.
@@ -50,7 +55,9 @@ class PuzzleScreenPlay {
 public:
     explicit PuzzleScreenPlay(PuzzleSetup setup);
 
+    const PuzzleSetup& setup() const { return setup_; }
     const PuzzleData& data() const { return data_; }
+    std::uint64_t seed() const { return seed_; }  // the current attempt's
     int attempt() const { return attempt_; }
     int hintLevel() const { return hintLevel_; }
     int hintsUsed() const { return hintsUsed_; }
@@ -77,6 +84,7 @@ private:
 
     PuzzleSetup setup_;
     PuzzleData data_;
+    std::uint64_t seed_ = 0;
     int attempt_ = 0;
     int hintLevel_ = 0;
     int hintsUsed_ = 0;

@@ -4,6 +4,7 @@
 
 #include "domain/puzzles/play/puzzle_screen_play.h"
 #include "play_test_helpers.h"
+#include "support/fixed_clock.h"
 
 namespace snoopwick {
 namespace {
@@ -108,6 +109,26 @@ TEST(PuzzleScreenPlay, ATypeTextSpeakingOfNumbersDealsNumberSequencesWhateverIts
                                      .seedFor = [seed](int) { return seed; }});
         EXPECT_EQ(std::get<SequencePuzzle>(play.data().record).period, 0) << seed;
     }
+}
+
+TEST(PuzzleScreenPlay, ACaseSessionsPuzzleIsDealtWithTheSessionsSeedsAndOutlivesIt) {
+    MysteryCase mysteryCase;
+    mysteryCase.caseId = "q-004";
+    mysteryCase.puzzles = {{"Memory_Game", "Remember!"}, {"Number_Lock", "Open the safe."}};
+    mysteryCase.hints = {"Look up.", "Look down."};
+    mysteryCase.difficulty = {4, 4, 4};
+    const testing::FixedClock clock{Clock::TimePoint{std::chrono::seconds(1'765'000'000)}};
+    auto session = std::make_unique<CaseSession>(mysteryCase, 0, ChallengeLevel::rookie,
+                                                 std::vector<std::string>{}, clock);
+    const std::int64_t seedOfSecondAttempt = session->puzzleSeed(1, 2);
+
+    const PuzzleSetup setup = PuzzleSetup::forSession(*session, 1);
+    session.reset();
+    EXPECT_EQ(setup.kind, PuzzleKind::sequence);
+    EXPECT_EQ(setup.difficulty, 4);
+    EXPECT_EQ(setup.goal, "Open the safe.");
+    EXPECT_EQ(setup.hints, mysteryCase.hints);
+    EXPECT_EQ(setup.seedFor(2), static_cast<std::uint64_t>(seedOfSecondAttempt));
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Snoopwick
+
+// Counting: the question, the pictures to count and a button for each answer.
+Column {
+    id: counting
+
+    property CountingViewModel view: null
+
+    spacing: Theme.spacingL
+
+    PuzzleInstruction {
+        text: counting.view?.instruction ?? ""
+    }
+
+    PuzzleHint {
+        text: counting.view?.hintText ?? ""
+    }
+
+    TileGrid {
+        id: pictures
+        width: parent.width
+        maxTile: Theme.countingPictureTile
+        spacing: Theme.tileSpacing
+
+        Repeater {
+            model: counting.view?.pictures ?? null
+            PuzzleTile {
+                required property var model
+                row: model
+                size: pictures.tileSize
+            }
+        }
+    }
+
+    TileGrid {
+        id: answers
+        width: parent.width
+        maxTile: Theme.countingAnswerTile
+        spacing: Theme.tileSpacing
+
+        Repeater {
+            model: counting.view?.answers ?? null
+            PuzzleTile {
+                required property var model
+                row: model
+                size: answers.tileSize
+                emoji: false
+                onTapped: counting.view.chooseAnswer(row.tileId)
+            }
+        }
+    }
+}

@@ -1,0 +1,80 @@
+import QtQuick
+import Snoopwick
+
+// One square tile of a puzzle view: a letter, a picture or a number in the look of its state,
+// with the state's badge in the top-right corner. Its `row` is a row of a TileRows model (a
+// delegate's `model`): text, spokenLabel, tileState, tappable, tileId, caption and gap.
+PuzzleTarget {
+    id: tile
+
+    property var row: ({})
+    property real size: Theme.wordLetterTile
+    property real fontSize: size / 2
+    // Pictures need the colour emoji font; letters and numbers take the game's own.
+    property bool emoji: true
+    // What the tile shows; the automation snapshot reads it.
+    readonly property string text: row.text ?? ""
+    readonly property int look: row.tileState ?? TileState.Normal
+    readonly property bool gap: row.gap ?? false
+    // A badge for each state, in the order of TileState.
+    readonly property var badges: ["", Icons.touchApp, Icons.checkCircle, Icons.cancel,
+                                   Icons.lightbulb, ""]
+
+    objectName: (row.tileId ?? 0) > 0 ? "puzzle-tile-" + row.tileId : ""
+    width: size
+    height: size
+    tappable: row.tappable ?? false
+    spokenLabel: row.spokenLabel ?? ""
+
+    Rectangle {
+        anchors.fill: parent
+        visible: !tile.gap
+        radius: Theme.tileRadius
+        color: Theme.tileFaces[tile.look]
+        border.color: Theme.tileBorders[tile.look]
+        border.width: Theme.tileBorderWidths[tile.look]
+        Behavior on color {
+            ColorAnimation { duration: Theme.faceChangeMs }
+        }
+    }
+
+    Text {
+        id: face
+        anchors.fill: parent
+        anchors.margins: tile.size / 10
+        anchors.bottomMargin: caption.visible ? caption.height : tile.size / 10
+        text: tile.text
+        font.family: tile.emoji && !tile.gap ? Theme.emojiFamily : Theme.fontFamily
+        font.pixelSize: tile.gap ? tile.size * 0.8 : tile.fontSize
+        font.bold: true
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Theme.spacingS
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        color: Theme.ink
+        opacity: Theme.tileContentOpacities[tile.look]
+        Accessible.ignored: true
+    }
+
+    Text {
+        id: caption
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.spacingXxs
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: text !== ""
+        text: tile.row.caption ?? ""
+        font: Theme.tag
+        color: Theme.ink
+        Accessible.ignored: true
+    }
+
+    Icon {
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: -Theme.spacingXs
+        visible: glyph !== "" && !tile.gap
+        glyph: tile.badges[tile.look]
+        size: tile.size / 4
+        color: Theme.tileBorders[tile.look]
+    }
+}
