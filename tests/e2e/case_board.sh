@@ -78,6 +78,6 @@ wait_for_keyboard
 wait_for gate-prompt
 answer_gate "$(words_to_number "$(item_field gate-prompt text)")"
 wait_for gate-prompt gone
-wait_for board-title
+wait_for parent-level-rookie
 stop_game
 echo "screenshots in $shots"
