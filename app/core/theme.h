@@ -132,6 +132,19 @@ struct PuzzleMetrics {
     double basketMinHeight;
     double draggedOpacity;  // a picture left in place while its copy is dragged
     int faceChangeMs;       // a tile's face blends into its new look
+    double memoryCard;
+    double sequenceStep;
+    double sequenceChoice;
+    double spotDifferenceTile;
+    double hiddenObjectTile;
+    // From this width the two pictures of a spot-the-difference stand side by side.
+    double picturesSideBySideFrom;
+    // The maze is a square as wide as the view, within these limits.
+    double mazeMinSide;
+    double mazeMaxSide;
+    Argb mazeTrail;  // the squares on the cells that the detective has left: translucent blue
+    double arrowButton;
+    double arrowIcon;
 };
 
 struct ScrollbarMetrics {

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "domain/models/case_text.h"
 #include "support/paths.h"
 #include "support/text.h"
 
@@ -89,8 +90,9 @@ CasePack ContentRepository::loadBundled() const {
     pack.origin = PackOrigin::bundled;
     pack.root = root;
     for (int number = 1; number <= pack.manifest.caseCount; ++number) {
-        pack.cases.push_back(
-            MysteryCase::fromJson(readObject(caseFileName(number)), pack.manifest.packId, number));
+        const std::string name = caseFileName(number);
+        pack.cases.push_back(caseFromText(assets_.load(root + "/" + name), name,
+                                                   pack.manifest.packId, number));
     }
     auto side = readSideFiles(readObject("assets.json"), readObject("audio_map.json"));
     pack.backgrounds = std::move(side.caseBackgrounds);
@@ -116,8 +118,9 @@ CasePack ContentRepository::loadInstalledOrThrow(const InstalledPackRecord& reco
     pack.origin = PackOrigin::installed;
     pack.root = paths::toUtf8(folder);
     for (int number = 1; number <= pack.manifest.caseCount; ++number) {
-        pack.cases.push_back(MysteryCase::fromJson(readRequired(caseFileName(number)),
-                                                   pack.manifest.packId, number));
+        const std::string name = caseFileName(number);
+        pack.cases.push_back(caseFromText(
+            files_.readFile(paths::joinRelative(folder, name)), name, pack.manifest.packId, number));
     }
     auto side = readSideFiles(readOptional("assets.json"), readOptional("audio_map.json"));
 

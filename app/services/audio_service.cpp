@@ -8,8 +8,6 @@ namespace snoopwick {
 namespace {
 
 constexpr const char* kSpeechLanguage = "en-US";
-constexpr double kSpeechRate = 0.46;
-constexpr double kSpeechPitch = 1.0;
 constexpr double kCueVolume = 0.8;
 constexpr double kAmbienceVolume = 0.25;
 
@@ -86,8 +84,8 @@ bool AudioService::createSpeechEngine() {
                     {{"name", (*voice)["name"]}, {"locale", (*voice)["locale"]}});
             }
         });
-        speechEngine_->setRate(kSpeechRate);
-        speechEngine_->setPitch(kSpeechPitch);
+        speechEngine_->setRate(speechRate);
+        speechEngine_->setPitch(speechPitch);
         return true;
     } catch (...) {
         return false;

@@ -50,6 +50,13 @@ public:
     // Releases both players and stops speaking; the registry calls it when it is torn down.
     void dispose();
 
+    // Narration is slower than the voice's normal, so that a six-year-old can follow it, at the
+    // voice's natural pitch; both on the speech engine's scale, where 0 is normal. With flite's
+    // voice this rate reads the built-in briefings at about 130 words a minute (the narration
+    // measurement under bench/speech).
+    static constexpr double speechRate = -0.2;
+    static constexpr double speechPitch = 0.0;
+
     // The text as the speech engine should get it: emoji, U+FE0F and U+200D removed, every en or em
     // dash with the white space around it replaced by ", ", white space collapsed and trimmed.
     static std::string forSpeech(std::string_view text);

@@ -142,6 +142,7 @@ wait_for_text dialog-title "Erase pack progress too?"
 click_item dialog-confirm
 wait_for_text toast-message "Space Capers removed."
 wait_for pack-card-space-capers gone
+scroll_to install-log-1
 wait_for_text install-log-1 "Removed pack space-capers 1.0.0."
 wait_for_setting_gone '\"moon-cheese-mystery\":{'
 grep -qF 'missing-museum-crown' "$settings" || fail "the other progress went too"

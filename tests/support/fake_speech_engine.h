@@ -10,7 +10,7 @@
 namespace snoopwick::testing {
 
 // A speech engine that writes every call into a journal that the test keeps, as
-// "language en-US", "voice <name> <locale>", "rate 0.46", "pitch 1", "stop", "speak <text>".
+// "language en-US", "voice <name> <locale>", "rate -0.2", "pitch 0", "stop", "speak <text>".
 class FakeSpeechEngine : public SpeechEngine {
 public:
     struct Journal {

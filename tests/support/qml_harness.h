@@ -31,6 +31,8 @@ public:
 
     // Presses and releases the left mouse button over the middle of `item`, as a user would.
     void click(QQuickItem* item);
+    // The same at `point`, in the item's own coordinates.
+    void clickAt(QQuickItem* item, QPointF point);
     // Types `text` and then presses `key` (none: no key) into the window's focused item.
     void type(const QString& text, Qt::Key key = Qt::Key_unknown);
     // Waits until no picture in the window is loading, then draws a frame, where late warnings

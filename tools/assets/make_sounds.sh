@@ -49,17 +49,43 @@ bell() {
         remix 1v0.75,2v0.25 fade q 0.005 fade l 0 "$dur" "$dur" vol "$vol" pad "$start" 0
 }
 
-# mixdown OUTPUT PEAK_DB [EFFECT...] -- PARTS...: mixes two or more parts, applies the effects and
-# normalises the peak, so every sound reaches the same loudness whatever it is made of.
+# Loudness, as RMS over the whole file (what `sox FILE -n stat` reports), in dB below full scale.
+# Every cue and case sting has the same loudness, so none startles and none is lost. The game
+# plays cues at volume 0.8 (about -22 dB) and the ambience at 0.25 (about -36 dB): the ambience
+# stays about 20 dB under the narration (flite's voice speaks at about -16 dB), the cues a little
+# under it.
+CUE_RMS_DB=-20
+AMBIENCE_RMS_DB=-24
+# No peak may reach this (0.89 of full scale), so that nothing clips on the way to the speakers.
+PEAK_CEILING_DB=-1
+
+# level INPUT OUTPUT RMS_DB: writes the sound as 16-bit, scaled to that loudness. A sound whose
+# peaks would then pass the ceiling is refused: soften its attack or shorten its tail.
+level() {
+    local input=$1 output=$2 target=$3
+    local rms peak gain
+    read -r rms peak < <(sox "$input" -n stats 2>&1 |
+        awk '/^RMS lev dB/ { rms = $4 } /^Pk lev dB/ { peak = $4 } END { print rms, peak }')
+    gain=$(awk "BEGIN { printf \"%.2f\", $target - ($rms) }")
+    if awk "BEGIN { exit !($peak + $gain > $PEAK_CEILING_DB) }"; then
+        echo "$(basename "$output"): at $target dB its peaks would reach $(awk "BEGIN { print $peak + $gain }") dB" >&2
+        exit 1
+    fi
+    s "$input" -e signed-integer -b 16 "$output" gain "$gain"
+}
+
+# mixdown OUTPUT [EFFECT...] -- PARTS...: mixes two or more parts, applies the effects and brings
+# the result to the cue loudness.
 mixdown() {
-    local output=$1 peak=$2
-    shift 2
+    local output=$1
+    shift
     local effects=()
     while [ "$1" != "--" ]; do effects+=("$1"); shift; done
     shift
     local parts=()
     for part in "$@"; do parts+=("$work/$part.wav"); done
-    s -m "${parts[@]}" -e signed-integer -b 16 "$output" "${effects[@]}" gain -n "$peak"
+    s -m "${parts[@]}" "${FLOAT[@]}" "$work/mix.wav" "${effects[@]}"
+    level "$work/mix.wav" "$output" $CUE_RMS_DB
 }
 
 # --- Cues ---------------------------------------------------------------------------------------
@@ -68,14 +94,14 @@ mixdown() {
 bell c1 0.00 0.50 1318.5
 bell c2 0.07 0.50 1568.0
 bell c3 0.14 0.70 2093.0
-mixdown "$out/clue_found.wav" -3 reverb 30 50 60 -- c1 c2 c3
+mixdown "$out/clue_found.wav" reverb 30 50 60 -- c1 c2 c3
 
-# A hint: a soft, quick sparkle that falls gently, quieter than the clue chime.
+# A hint: a soft, quick sparkle that falls gently.
 for i in 0 1 2 3 4 5; do
     freq=$(awk "BEGIN { printf \"%.1f\", 3135.96 / (1.12246 ^ $i) }")
     note "h$i" "$(awk "BEGIN { print $i * 0.06 }")" 0.45 sine "$freq"
 done
-mixdown "$out/hint.wav" -9 reverb 50 50 80 -- h0 h1 h2 h3 h4 h5
+mixdown "$out/hint.wav" reverb 50 50 80 -- h0 h1 h2 h3 h4 h5
 
 # The case is solved: a short brass-like fanfare, C5 C5 G5, then a C major chord.
 held f1 0.00 0.14 sawtooth 523.25
@@ -85,7 +111,7 @@ held f4 0.58 1.10 sawtooth 1046.5
 held f5 0.58 1.10 sawtooth 659.25 0.8
 held f6 0.58 1.10 sawtooth 783.99 0.8
 bell f7 0.58 1.20 2093.0 0.5
-mixdown "$out/case_complete.wav" -3 lowpass 2600 tremolo 6 20 fade 0 1.75 0.5 reverb 30 -- \
+mixdown "$out/case_complete.wav" lowpass 2600 tremolo 6 20 fade 0 1.75 0.5 reverb 30 -- \
     f1 f2 f3 f4 f5 f6 f7
 
 # --- Ambience -----------------------------------------------------------------------------------
@@ -116,7 +142,8 @@ s "$work/ambience_long.wav" "$work/head.wav" trim 0 $XFADE fade t $XFADE
 s "$work/ambience_long.wav" "$work/tail.wav" trim $LOOP $XFADE fade t 0 $XFADE $XFADE
 s "$work/ambience_long.wav" "$work/body.wav" trim $XFADE $((LOOP - XFADE))
 s -m -v 1 "$work/head.wav" -v 1 "$work/tail.wav" "${FLOAT[@]}" "$work/seam.wav"
-s "$work/seam.wav" "$work/body.wav" -e signed-integer -b 16 "$work/ambience.wav" gain -n -6
+s "$work/seam.wav" "$work/body.wav" "${FLOAT[@]}" "$work/ambience_loop.wav"
+level "$work/ambience_loop.wav" "$work/ambience.wav" $AMBIENCE_RMS_DB
 oggenc -Q -q 2 --serial 1 -o "$out/town_ambience.ogg" "$work/ambience.wav"
 
 # --- Case stings: one short, distinct sound that opens each briefing ----------------------------
@@ -126,27 +153,27 @@ bell glint1 0.00 0.6 2637.0 0.6
 bell glint2 0.10 0.7 3520.0 0.5
 held uh 0.55 0.18 triangle 660 0.7
 held oh 0.78 0.40 triangle 494-440 0.7
-mixdown "$out/cases/case_001.wav" -3 reverb 20 -- glint1 glint2 uh oh
+mixdown "$out/cases/case_001.wav" reverb 20 -- glint1 glint2 uh oh
 
 # 2, the park picnic: a cheerful whistled tune with a little wobble.
 held w1 0.00 0.18 sine 1174.7
 held w2 0.20 0.18 sine 1318.5
 held w3 0.40 0.18 sine 1568.0
 held w4 0.60 0.45 sine 2093.0
-mixdown "$out/cases/case_002.wav" -3 tremolo 7 15 reverb 30 -- w1 w2 w3 w4
+mixdown "$out/cases/case_002.wav" tremolo 7 15 reverb 30 -- w1 w2 w3 w4
 
 # 3, the library socks: a librarian's soft "shh", then the tick-tock of the clock at night.
 s -r $RATE -c 1 -n "${FLOAT[@]}" "$work/shh.wav" synth 0.45 pinknoise highpass 2500 fade h 0.08 0.45 0.2 vol 0.6
 for i in 0 1 2 3; do
     note "tick$i" "$(awk "BEGIN { print 0.6 + $i * 0.25 }")" 0.05 sine "$([ $((i % 2)) -eq 0 ] && echo 1800 || echo 1400)"
 done
-mixdown "$out/cases/case_003.wav" -3 reverb 20 -- shh tick0 tick1 tick2 tick3
+mixdown "$out/cases/case_003.wav" reverb 20 -- shh tick0 tick1 tick2 tick3
 
 # 4, the toy shop: the shop bell, ding-a-ling.
 for i in 0 1 2 3; do
     bell "ding$i" "$(awk "BEGIN { print $i * 0.11 }")" 0.6 "$([ $((i % 2)) -eq 0 ] && echo 1975.5 || echo 2217.5)"
 done
-mixdown "$out/cases/case_004.wav" -3 reverb 30 -- ding0 ding1 ding2 ding3
+mixdown "$out/cases/case_004.wav" reverb 30 -- ding0 ding1 ding2 ding3
 
 # 5, the doughnut delivery: a bicycle bell rings twice, then a silly wobble for the mix-up.
 bell ring1 0.00 0.35 2400.0
@@ -154,7 +181,7 @@ bell ring2 0.09 0.35 2400.0
 bell ring3 0.30 0.35 2400.0
 bell ring4 0.39 0.35 2400.0
 held wobble 0.80 0.55 sine 500-300 0.7
-mixdown "$out/cases/case_005.wav" -3 reverb 20 -- ring1 ring2 ring3 ring4 wobble
+mixdown "$out/cases/case_005.wav" reverb 20 -- ring1 ring2 ring3 ring4 wobble
 
 # 6, the hamster: three tiny squeaks, then the school bell rings for the morning.
 for i in 0 1 2; do
@@ -163,25 +190,25 @@ done
 for i in 0 1 2 3 4 5; do
     bell "school$i" "$(awk "BEGIN { print 0.55 + $i * 0.07 }")" 0.3 1046.5 0.5
 done
-mixdown "$out/cases/case_006.wav" -3 reverb 20 -- squeak0 squeak1 squeak2 school0 school1 school2 school3 school4 school5
+mixdown "$out/cases/case_006.wav" reverb 20 -- squeak0 squeak1 squeak2 school0 school1 school2 school3 school4 school5
 
 # 7, the clock tower: two deep bongs of the big bell.
 bell bong1 0.00 1.20 196.0
 bell bong2 0.60 1.20 196.0
-mixdown "$out/cases/case_007.wav" -3 reverb 60 50 90 fade 0 1.8 0.4 -- bong1 bong2
+mixdown "$out/cases/case_007.wav" reverb 60 50 90 fade 0 1.8 0.4 -- bong1 bong2
 
 # 8, the duck pond: a splash of water, then two friendly quacks.
 s -r $RATE -c 1 -n "${FLOAT[@]}" "$work/plop.wav" synth 0.18 sine 900-250 fade l 0 0.18 0.15
 held quack1 0.35 0.16 sawtooth 420-360 0.8
 held quack2 0.60 0.20 sawtooth 400-330 0.8
-mixdown "$out/cases/case_008.wav" -3 bandpass 900 0.8q reverb 20 -- plop quack1 quack2
+mixdown "$out/cases/case_008.wav" bandpass 900 0.8q reverb 20 -- plop quack1 quack2
 
 # 9, the snowy square: sleigh bells over a pony's clip-clop.
 s -r $RATE -c 1 -n "${FLOAT[@]}" "$work/jingle.wav" synth 1.0 whitenoise vol 0.4 highpass 6000 tremolo 9 90 fade t 0.05 1.0 0.4
 for i in 0 1 2 3; do
     note "clop$i" "$(awk "BEGIN { print $i * 0.22 }")" 0.06 sine "$([ $((i % 2)) -eq 0 ] && echo 800 || echo 620)"
 done
-mixdown "$out/cases/case_009.wav" -3 -- jingle clop0 clop1 clop2 clop3
+mixdown "$out/cases/case_009.wav" -- jingle clop0 clop1 clop2 clop3
 
 # 10, the dinosaur bone: a small, friendly dinosaur rumble, then its bones wobble and rattle.
 held rumble 0.00 0.55 sawtooth 110-70 0.8
@@ -189,6 +216,6 @@ s "$work/rumble.wav" "$work/soft_rumble.wav" lowpass 700 lowpass 700
 for i in 0 1 2 3 4; do
     note "rattle$i" "$(awk "BEGIN { print 0.6 + $i * 0.09 }")" 0.05 square "$([ $((i % 2)) -eq 0 ] && echo 700 || echo 520)" 0.5
 done
-mixdown "$out/cases/case_010.wav" -3 reverb 20 -- soft_rumble rattle0 rattle1 rattle2 rattle3 rattle4
+mixdown "$out/cases/case_010.wav" reverb 20 -- soft_rumble rattle0 rattle1 rattle2 rattle3 rattle4
 
 du -ch "$out"/*.* "$out"/cases/*.wav | tail -1

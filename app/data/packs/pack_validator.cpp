@@ -8,6 +8,7 @@
 #include "data/packs/pack_validation_exception.h"
 #include "data/packs/safe_relative_path.h"
 #include "data/packs/zip_archive.h"
+#include "domain/models/case_text.h"
 #include "domain/models/content_format_exception.h"
 #include "support/base64.h"
 #include "support/ed25519.h"
@@ -243,9 +244,11 @@ std::vector<MysteryCase> PackValidator::_parseCases(const SharedPackFiles& files
     std::set<std::string> caseIds;
     for (std::size_t i = 0; i < caseFiles.size(); ++i) {
         const std::string& name = caseFiles[i];
-        const Json json = _decodeJson(findFile(index, name)->bytes, name);
         try {
-            cases.push_back(MysteryCase::fromJson(json, manifest.packId, static_cast<int>(i + 1)));
+            cases.push_back(caseFromText(findFile(index, name)->bytes, name,
+                                                  manifest.packId, static_cast<int>(i + 1)));
+        } catch (const JsonDecodeError&) {
+            reject(PackRejection::invalidJson, name);
         } catch (const ContentFormatException& error) {
             reject(PackRejection::invalidJson, name + ": " + error.message());
         }

@@ -3,7 +3,6 @@
 #include <zip.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <utility>
 
@@ -104,16 +103,16 @@ public:
         const std::string_view archive = source_.bytes().view();
         std::size_t start = 0;
         while (true) {
-            const auto count = next(scratch_.data(), scratch_.size());
+            const auto count = next(scratch_.get(), kPieceBytes);
             if (!count) return std::nullopt;
             if (*count == 0) return source_.bytes().slice(start, total_);
             const std::size_t before = total_ - *count;
-            const auto from = source_.copiedFrom(scratch_.data(), *count);
+            const auto from = source_.copiedFrom(scratch_.get(), *count);
             if (!from || (before > 0 && start + before != *from)) {
                 // Not copied straight from the archive: the entry gets memory of its own after all.
                 InflatedBytes own(nullptr, declaredSize());
                 own.append(archive.substr(start, before));
-                pass(own.append({scratch_.data(), *count}));
+                pass(own.append({scratch_.get(), *count}));
                 return inflateInto(own);
             }
             if (before == 0) start = *from;
@@ -126,12 +125,12 @@ public:
     std::optional<SharedBytes> inflateInto(InflatedBytes& bytes) {
         while (true) {
             const bool direct = bytes.room() > 0;
-            char* target = direct ? bytes.end() : scratch_.data();
+            char* target = direct ? bytes.end() : scratch_.get();
             const auto count =
                 next(target, direct ? std::min(kPieceBytes, bytes.room()) : kPieceBytes);
             if (!count) return std::nullopt;
             if (*count == 0) return std::move(bytes).share();
-            pass(direct ? bytes.added(*count) : bytes.append({scratch_.data(), *count}));
+            pass(direct ? bytes.added(*count) : bytes.append({scratch_.get(), *count}));
         }
     }
 
@@ -159,7 +158,8 @@ private:
     std::uint64_t limit_;
     const ZipArchive::ByteSink& sink_;
     const ArchiveSource& source_;
-    std::array<char, kPieceBytes> scratch_;
+    // On the heap: 64 KiB is too much for the stack of a worker thread on some systems.
+    std::unique_ptr<char[]> scratch_ = std::make_unique_for_overwrite<char[]>(kPieceBytes);
     std::size_t total_ = 0;
 };
 

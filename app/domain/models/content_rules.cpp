@@ -5,13 +5,17 @@
 namespace snoopwick::content_rules {
 
 TextCheck checkText(const Json& object, std::string_view key, std::size_t limit) {
-    TextCheck check;
     const auto it = object.find(key);
-    if (it == object.end() || !it->is_string()) return check;
-    const auto& raw = it->get_ref<const std::string&>();
-    std::string trimmed = text::trim(raw);
+    const bool isText = it != object.end() && it->is_string();
+    return checkText(isText ? &it->get_ref<const std::string&>() : nullptr, limit);
+}
+
+TextCheck checkText(const std::string* raw, std::size_t limit) {
+    TextCheck check;
+    if (!raw) return check;
+    std::string trimmed = text::trim(*raw);
     if (trimmed.empty()) return check;
-    if (text::utf16Length(raw) > limit) {
+    if (text::utf16Length(*raw) > limit) {
         check.tooLong = true;
         return check;
     }

@@ -17,6 +17,8 @@ struct TextCheck {
     bool tooLong = false;
 };
 TextCheck checkText(const Json& object, std::string_view key, std::size_t limit);
+// The same for a member already found: `raw` is its text, or null when it is absent or no string.
+TextCheck checkText(const std::string* raw, std::size_t limit);
 
 // The member as an integer from `low` to `high`, or none (absent, not an integer, out of range).
 bool isIntegerIn(const Json& object, std::string_view key, long long low, long long high);

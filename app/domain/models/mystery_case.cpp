@@ -1,7 +1,12 @@
 #include "domain/models/mystery_case.h"
 
+#include "domain/models/case_text.h"
+
+#include <algorithm>
+
 #include "domain/models/content_format_exception.h"
 #include "domain/models/content_rules.h"
+#include "support/json_reader.h"
 #include "support/text.h"
 
 namespace snoopwick {
@@ -11,71 +16,183 @@ using content_rules::quoted;
 
 constexpr std::size_t kDefaultLimit = 600;
 
+// The keys that the rules read, at any level; every other member is skipped unread.
+constexpr std::string_view kKeysRead[] = {
+    "caseId", "title",    "location", "briefing", "clues",  "puzzles",    "solution",
+    "hints",  "reward",   "narration", "difficulty", "type", "goal",      "answer",
+    "reveal", "stars",    "collectible", "rookie", "detective", "superSleuth"};
+
+bool isKeyRead(std::string_view key) {
+    return std::find(std::begin(kKeysRead), std::end(kKeysRead), key) != std::end(kKeysRead);
+}
+
+// A value of a case file as the rules see it. The rules look three levels down at most (a
+// puzzle's goal), so an array or object found there keeps its kind but not its content.
+struct CaseValue {
+    enum class Kind { absent, string, integer, array, object, other };
+    static constexpr int kLevelsKept = 3;
+
+    Kind kind = Kind::absent;
+    std::string text;
+    long long integer = 0;
+    std::vector<CaseValue> items;
+    std::vector<std::pair<std::string, CaseValue>> members;  // the keys read, in file order
+
+    const CaseValue& operator[](std::string_view key) const {
+        static const CaseValue kAbsent;
+        for (const auto& [name, value] : members) {
+            if (name == key) return value;
+        }
+        return kAbsent;
+    }
+
+    // Like a JSON document, a key given twice keeps its first place and its last value.
+    void setMember(std::string key, CaseValue value) {
+        for (auto& [name, existing] : members) {
+            if (name == key) {
+                existing = std::move(value);
+                return;
+            }
+        }
+        members.emplace_back(std::move(key), std::move(value));
+    }
+};
+
+CaseValue valueOf(const Json& json, int level) {
+    CaseValue value;
+    if (json.is_string()) {
+        value.kind = CaseValue::Kind::string;
+        value.text = json.get_ref<const std::string&>();
+    } else if (const auto integer = jsonInteger(json)) {
+        value.kind = CaseValue::Kind::integer;
+        value.integer = *integer;
+    } else if (json.is_array()) {
+        value.kind = CaseValue::Kind::array;
+        if (level >= CaseValue::kLevelsKept) return value;
+        for (const Json& item : json) value.items.push_back(valueOf(item, level + 1));
+    } else if (json.is_object()) {
+        value.kind = CaseValue::Kind::object;
+        if (level >= CaseValue::kLevelsKept) return value;
+        for (const auto& [key, member] : json.items()) {
+            if (isKeyRead(key)) value.setMember(key, valueOf(member, level + 1));
+        }
+    } else {
+        value.kind = CaseValue::Kind::other;
+    }
+    return value;
+}
+
+CaseValue readValue(JsonReader& reader, int level) {
+    CaseValue value;
+    switch (reader.next()) {
+        case JsonReader::Kind::string:
+            value.kind = CaseValue::Kind::string;
+            value.text = reader.readString();
+            break;
+        case JsonReader::Kind::number:
+            if (const auto integer = reader.readNumber()) {
+                value.kind = CaseValue::Kind::integer;
+                value.integer = *integer;
+            } else {
+                value.kind = CaseValue::Kind::other;
+            }
+            break;
+        case JsonReader::Kind::literal:
+            value.kind = CaseValue::Kind::other;
+            reader.readLiteral();
+            break;
+        case JsonReader::Kind::array:
+            value.kind = CaseValue::Kind::array;
+            if (level >= CaseValue::kLevelsKept) {
+                reader.skipValue();
+                break;
+            }
+            reader.readArray([&] { value.items.push_back(readValue(reader, level + 1)); });
+            break;
+        case JsonReader::Kind::object:
+            value.kind = CaseValue::Kind::object;
+            if (level >= CaseValue::kLevelsKept) {
+                reader.skipValue();
+                break;
+            }
+            reader.readObject([&](std::string& key) {
+                if (isKeyRead(key))
+                    value.setMember(std::move(key), readValue(reader, level + 1));
+                else
+                    reader.skipValue();
+            });
+            break;
+    }
+    return value;
+}
+
 [[noreturn]] void refuse(std::string message) { throw ContentFormatException(std::move(message)); }
 
-std::string textField(const Json& object, std::string_view key, std::size_t limit = kDefaultLimit) {
-    const auto check = content_rules::checkText(object, key, limit);
+std::string textField(const CaseValue& object, std::string_view key,
+                      std::size_t limit = kDefaultLimit) {
+    const CaseValue& value = object[key];
+    const auto check = content_rules::checkText(
+        value.kind == CaseValue::Kind::string ? &value.text : nullptr, limit);
     if (check.tooLong) refuse(quoted(key) + " is too long");
     if (!check.present) refuse(quoted(key) + " must be a non-empty string");
     return check.value;
 }
 
-std::vector<std::string> listField(const Json& object, std::string_view key, std::size_t least) {
-    const std::string countMessage =
-        quoted(key) + " must list " + std::to_string(least) + "\u2013" + "8 entries";
-    const auto it = object.find(key);
-    if (it == object.end() || !it->is_array() || it->size() < least || it->size() > 8)
-        refuse(countMessage);
+std::vector<std::string> listField(const CaseValue& object, std::string_view key,
+                                   std::size_t least) {
+    const CaseValue& list = object[key];
+    if (list.kind != CaseValue::Kind::array || list.items.size() < least || list.items.size() > 8)
+        refuse(quoted(key) + " must list " + std::to_string(least) + "\u2013" + "8 entries");
     std::vector<std::string> entries;
-    for (const auto& entry : *it) {
-        std::string trimmed = entry.is_string() ? text::trim(entry.get_ref<const std::string&>())
-                                                : std::string();
+    for (const CaseValue& entry : list.items) {
+        std::string trimmed =
+            entry.kind == CaseValue::Kind::string ? text::trim(entry.text) : std::string();
         if (trimmed.empty()) refuse(quoted(key) + " entries must be non-empty strings");
         entries.push_back(std::move(trimmed));
     }
     return entries;
 }
 
-const Json& objectField(const Json& object, std::string_view key) {
-    const auto it = object.find(key);
-    if (it == object.end() || !it->is_object()) refuse(quoted(key) + " must be an object");
-    return *it;
+const CaseValue& objectField(const CaseValue& object, std::string_view key) {
+    const CaseValue& value = object[key];
+    if (value.kind != CaseValue::Kind::object) refuse(quoted(key) + " must be an object");
+    return value;
 }
 
-int rangeField(const Json& object, std::string_view key, const std::string& message) {
-    if (!content_rules::isIntegerIn(object, key, 1, 5)) refuse(message);
-    return static_cast<int>(*jsonInteger(object.at(key)));
+int rangeField(const CaseValue& object, std::string_view key, const std::string& message) {
+    const CaseValue& value = object[key];
+    if (value.kind != CaseValue::Kind::integer || value.integer < 1 || value.integer > 5)
+        refuse(message);
+    return static_cast<int>(value.integer);
 }
 
-}  // namespace
-
-MysteryCase MysteryCase::fromJson(const Json& json, const std::string& packId, int number) {
-    if (!json.is_object()) refuse("a case file must hold a JSON object");
+MysteryCase caseFrom(const CaseValue& file, const std::string& packId, int number) {
     MysteryCase c;
     c.packId = packId;
     c.number = number;
 
-    c.caseId = textField(json, "caseId", 80);
+    c.caseId = textField(file, "caseId", 80);
     if (!content_rules::isIdentifier(c.caseId, 80))
         refuse("caseId \"" + c.caseId + "\" has unsupported characters");
 
-    const auto puzzles = json.find("puzzles");
-    if (puzzles == json.end() || !puzzles->is_array() || puzzles->empty() || puzzles->size() > 4)
+    const CaseValue& puzzles = file["puzzles"];
+    if (puzzles.kind != CaseValue::Kind::array || puzzles.items.empty() ||
+        puzzles.items.size() > 4)
         refuse("\"puzzles\" must list 1\u20134 puzzles");
 
-    const Json& solution = objectField(json, "solution");
-    const Json& reward = objectField(json, "reward");
-    const Json& difficulty = objectField(json, "difficulty");
+    const CaseValue& solution = objectField(file, "solution");
+    const CaseValue& reward = objectField(file, "reward");
+    const CaseValue& difficulty = objectField(file, "difficulty");
 
     c.stars = rangeField(reward, "stars", "reward.stars must be 1\u20135");
 
-    c.title = textField(json, "title", 120);
-    c.location = textField(json, "location", 120);
-    c.briefing = textField(json, "briefing", 600);
-    c.clues = listField(json, "clues", 2);
+    c.title = textField(file, "title", 120);
+    c.location = textField(file, "location", 120);
+    c.briefing = textField(file, "briefing", 600);
+    c.clues = listField(file, "clues", 2);
 
-    for (const auto& entry : *puzzles) {
-        if (!entry.is_object()) refuse("each puzzle must be an object");
+    for (const CaseValue& entry : puzzles.items) {
+        if (entry.kind != CaseValue::Kind::object) refuse("each puzzle must be an object");
         PuzzleSpec puzzle;
         puzzle.type = textField(entry, "type", 60);
         puzzle.goal = textField(entry, "goal", 300);
@@ -84,9 +201,9 @@ MysteryCase MysteryCase::fromJson(const Json& json, const std::string& packId, i
 
     c.answer = textField(solution, "answer");
     c.reveal = textField(solution, "reveal");
-    c.hints = listField(json, "hints", 1);
+    c.hints = listField(file, "hints", 1);
     c.collectible = textField(reward, "collectible", 120);
-    c.narration = textField(json, "narration");
+    c.narration = textField(file, "narration");
 
     for (ChallengeLevel level : kChallengeLevels) {
         const std::string name(nameOf(level));
@@ -94,6 +211,28 @@ MysteryCase MysteryCase::fromJson(const Json& json, const std::string& packId, i
             rangeField(difficulty, name, "difficulty." + name + " must be 1\u20135");
     }
     return c;
+}
+
+}  // namespace
+
+MysteryCase MysteryCase::fromJson(const Json& json, const std::string& packId, int number) {
+    if (!json.is_object()) refuse("a case file must hold a JSON object");
+    return caseFrom(valueOf(json, 0), packId, number);
+}
+
+MysteryCase caseFromText(std::string_view text, std::string_view what, const std::string& packId,
+                         int number) {
+    CaseValue file;
+    try {
+        JsonReader reader(text);
+        file = readValue(reader, 0);
+        reader.finish();
+    } catch (const JsonSyntaxError&) {
+        throw JsonDecodeError(std::string(what) + " is not valid JSON");  // as decodeJson says it
+    }
+    if (file.kind != CaseValue::Kind::object)
+        throw JsonDecodeError(std::string(what) + " must hold a JSON object");
+    return caseFrom(file, packId, number);
 }
 
 }  // namespace snoopwick

@@ -2,29 +2,58 @@
 
 #include <QLocale>
 #include <QVoice>
+#include <algorithm>
 
 namespace snoopwick {
 namespace {
-
-QString engineName() {
-#if defined(Q_OS_LINUX)
-    return QStringLiteral("flite");
-#else
-    return QString();  // the platform's default engine
-#endif
-}
 
 std::string localeText(const QVoice& voice) {
     return voice.locale().name().toStdString();
 }
 
+double onQtScale(double value) {
+    return std::clamp(value, -1.0, 1.0);
+}
+
 }  // namespace
 
-QtSpeechEngine::QtSpeechEngine() : engine_(engineName()) {
+QtSpeechEngine::QtSpeechEngine() : sentences_([this](const std::string& piece) { say(piece); }) {
     if (engine_.state() == QTextToSpeech::Error) {
         throw SpeechEngineError("The speech engine could not be loaded: " +
                                 engine_.errorString().toStdString());
     }
+    reports_ = QObject::connect(&engine_, &QTextToSpeech::stateChanged,
+                                [this](QTextToSpeech::State state) {
+                                    switch (state) {
+                                        case QTextToSpeech::Speaking:
+                                            sentences_.pieceStarted();
+                                            break;
+                                        case QTextToSpeech::Ready:
+                                            sentences_.pieceDone();
+                                            break;
+                                        case QTextToSpeech::Error:
+                                            sentences_.pieceFailed();
+                                            break;
+                                        case QTextToSpeech::Paused:
+                                            break;
+                                    }
+                                });
+}
+
+QtSpeechEngine::~QtSpeechEngine() {
+    QObject::disconnect(reports_);
+}
+
+void QtSpeechEngine::say(const std::string& piece) {
+    if (!piece.empty()) {
+        engine_.say(QString::fromStdString(piece));
+        return;
+    }
+    // A stop takes effect at once; the engine's own report of it, if any, comes while nothing
+    // waits to start and is ignored.
+    engine_.stop();
+    sentences_.pieceStarted();
+    sentences_.pieceDone();
 }
 
 void QtSpeechEngine::setLanguage(const std::string& languageTag) {
@@ -55,19 +84,19 @@ void QtSpeechEngine::setVoice(const VoiceDescription& voice) {
 }
 
 void QtSpeechEngine::setRate(double rate) {
-    engine_.setRate(rate);
+    engine_.setRate(onQtScale(rate));
 }
 
 void QtSpeechEngine::setPitch(double pitch) {
-    engine_.setPitch(pitch);
+    engine_.setPitch(onQtScale(pitch));
 }
 
 void QtSpeechEngine::speak(const std::string& text) {
-    engine_.say(QString::fromStdString(text));
+    sentences_.speak(text);
 }
 
 void QtSpeechEngine::stop() {
-    engine_.stop();
+    sentences_.stop();
 }
 
 }  // namespace snoopwick

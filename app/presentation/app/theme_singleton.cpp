@@ -143,6 +143,17 @@ ThemeSingleton::ThemeSingleton(QObject* parent) : QObject(parent) {
     basketMinHeight_ = puzzle.basketMinHeight;
     draggedOpacity_ = puzzle.draggedOpacity;
     faceChangeMs_ = puzzle.faceChangeMs;
+    memoryCardTile_ = puzzle.memoryCard;
+    sequenceStepTile_ = puzzle.sequenceStep;
+    sequenceChoiceTile_ = puzzle.sequenceChoice;
+    spotDifferenceTile_ = puzzle.spotDifferenceTile;
+    hiddenObjectTile_ = puzzle.hiddenObjectTile;
+    picturesSideBySideFrom_ = puzzle.picturesSideBySideFrom;
+    mazeMinSide_ = puzzle.mazeMinSide;
+    mazeMaxSide_ = puzzle.mazeMaxSide;
+    mazeTrail_ = colourOf(puzzle.mazeTrail);
+    arrowButton_ = puzzle.arrowButton;
+    arrowIcon_ = puzzle.arrowIcon;
 }
 
 }  // namespace snoopwick

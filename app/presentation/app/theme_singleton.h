@@ -130,6 +130,17 @@ class ThemeSingleton : public QObject {
     Q_PROPERTY(qreal basketMinHeight MEMBER basketMinHeight_ CONSTANT)
     Q_PROPERTY(qreal draggedOpacity MEMBER draggedOpacity_ CONSTANT)
     Q_PROPERTY(int faceChangeMs MEMBER faceChangeMs_ CONSTANT)
+    Q_PROPERTY(qreal memoryCardTile MEMBER memoryCardTile_ CONSTANT)
+    Q_PROPERTY(qreal sequenceStepTile MEMBER sequenceStepTile_ CONSTANT)
+    Q_PROPERTY(qreal sequenceChoiceTile MEMBER sequenceChoiceTile_ CONSTANT)
+    Q_PROPERTY(qreal spotDifferenceTile MEMBER spotDifferenceTile_ CONSTANT)
+    Q_PROPERTY(qreal hiddenObjectTile MEMBER hiddenObjectTile_ CONSTANT)
+    Q_PROPERTY(qreal picturesSideBySideFrom MEMBER picturesSideBySideFrom_ CONSTANT)
+    Q_PROPERTY(qreal mazeMinSide MEMBER mazeMinSide_ CONSTANT)
+    Q_PROPERTY(qreal mazeMaxSide MEMBER mazeMaxSide_ CONSTANT)
+    Q_PROPERTY(QColor mazeTrail MEMBER mazeTrail_ CONSTANT)
+    Q_PROPERTY(qreal arrowButton MEMBER arrowButton_ CONSTANT)
+    Q_PROPERTY(qreal arrowIcon MEMBER arrowIcon_ CONSTANT)
 
 public:
     explicit ThemeSingleton(QObject* parent = nullptr);
@@ -167,6 +178,10 @@ private:
         matchingOptionTile_, sortingPictureTile_, countingPictureTile_, countingAnswerTile_,
         suspectCardWidth_, basketMinWidth_, basketMinHeight_, draggedOpacity_;
     int faceChangeMs_;
+    qreal memoryCardTile_, sequenceStepTile_, sequenceChoiceTile_, spotDifferenceTile_,
+        hiddenObjectTile_, picturesSideBySideFrom_, mazeMinSide_, mazeMaxSide_, arrowButton_,
+        arrowIcon_;
+    QColor mazeTrail_;
 };
 
 }  // namespace snoopwick

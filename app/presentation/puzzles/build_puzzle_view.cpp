@@ -1,9 +1,14 @@
 #include "puzzles/build_puzzle_view.h"
 
 #include "puzzles/counting_view_model.h"
+#include "puzzles/hidden_object_view_model.h"
 #include "puzzles/logic_view_model.h"
 #include "puzzles/matching_view_model.h"
+#include "puzzles/maze_view_model.h"
+#include "puzzles/memory_view_model.h"
+#include "puzzles/sequence_view_model.h"
 #include "puzzles/sorting_view_model.h"
+#include "puzzles/spot_difference_view_model.h"
 #include "puzzles/word_view_model.h"
 
 namespace snoopwick {
@@ -30,7 +35,19 @@ PuzzleViewModel* buildPuzzleView(const PuzzleData& puzzle, QObject* parent) {
             [&](const CountingPuzzle& p) -> PuzzleViewModel* {
                 return new CountingViewModel(p, parent);
             },
-            [](const auto&) -> PuzzleViewModel* { return nullptr; },
+            [&](const MazePuzzle& p) -> PuzzleViewModel* { return new MazeViewModel(p, parent); },
+            [&](const MemoryPuzzle& p) -> PuzzleViewModel* {
+                return new MemoryViewModel(p, parent);
+            },
+            [&](const SequencePuzzle& p) -> PuzzleViewModel* {
+                return new SequenceViewModel(p, parent);
+            },
+            [&](const SpotDifferencePuzzle& p) -> PuzzleViewModel* {
+                return new SpotDifferenceViewModel(p, parent);
+            },
+            [&](const HiddenObjectPuzzle& p) -> PuzzleViewModel* {
+                return new HiddenObjectViewModel(p, parent);
+            },
         },
         puzzle.record);
 }
@@ -50,9 +67,18 @@ QUrl viewSourceOf(PuzzleKind kind) {
             return view("SortingView.qml");
         case PuzzleKind::counting:
             return view("CountingView.qml");
-        default:
-            return {};
+        case PuzzleKind::maze:
+            return view("MazeView.qml");
+        case PuzzleKind::memory:
+            return view("MemoryView.qml");
+        case PuzzleKind::sequence:
+            return view("SequenceView.qml");
+        case PuzzleKind::spotDifference:
+            return view("SpotDifferenceView.qml");
+        case PuzzleKind::hiddenObject:
+            return view("HiddenObjectView.qml");
     }
+    return {};
 }
 
 }  // namespace snoopwick

@@ -2,10 +2,11 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
+#include <memory>
 #include <QtQml/qqmlregistration.h>
 
 #include "domain/puzzles/play/puzzle_play.h"
+#include "puzzles/wake_timer.h"
 
 namespace snoopwick {
 
@@ -29,6 +30,10 @@ public:
     // The screen took a hint: the view shows that level's help and keeps its play.
     void showHintLevel(int level);
 
+    // Puts `timer` in place of the Qt timer that wakes the rules (tests drive it by hand); a
+    // request pending on the old timer is dropped with it.
+    void useTimer(std::unique_ptr<WakeTimer> timer);
+
 signals:
     void changed();
     // A move, hint or timer ran: its feedback and whether it solved the puzzle, for the screen.
@@ -45,7 +50,7 @@ protected:
 
 private:
     PuzzlePlay& play_;
-    QTimer wakeTimer_;
+    std::unique_ptr<WakeTimer> wakeTimer_;
 };
 
 }  // namespace snoopwick

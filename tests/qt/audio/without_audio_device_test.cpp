@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QMediaPlayer>
-#include <QTextToSpeech>
 #include <memory>
 #include <vector>
 
 #include "platform/qt/qt_sound_player.h"
-#include "platform/qt/qt_speech_engine.h"
+#include "platform/qt/flite_speech_engine.h"
 #include "services/audio_service.h"
 #include "support/audio_device.h"
 #include "support/built_in_sounds.h"
@@ -19,12 +18,12 @@ TEST(WithoutAudioDevice, TheServiceStaysSilentAndTheGameGoesOn) {
     if (auto problem = testing::useNoAudioDevice()) GTEST_SKIP() << *problem;
     testing::BuiltInSounds sounds;
     if (auto problem = sounds.make()) GTEST_SKIP() << *problem;
-    std::vector<QtSpeechEngine*> engines;
+    std::vector<FliteSpeechEngine*> engines;
     std::vector<QtSoundPlayer*> players;
     AudioService service(
         sounds.assets(),
         [&] {
-            auto engine = std::make_unique<QtSpeechEngine>();
+            auto engine = std::make_unique<FliteSpeechEngine>();
             engines.push_back(engine.get());
             return engine;
         },
@@ -39,14 +38,14 @@ TEST(WithoutAudioDevice, TheServiceStaysSilentAndTheGameGoesOn) {
     service.startAmbience(sounds.pack());
     ASSERT_EQ(engines.size(), 1u);
     ASSERT_EQ(players.size(), 2u);
-    const QTextToSpeech& engine = engines[0]->engine();
+    const FliteSpeechEngine& engine = *engines[0];
     const QMediaPlayer& cues = players[0]->player();
 
-    // Speech fails inside the engine; the cue runs to its end into nothing.
+    // The sentence finds no audio output and the text is dropped; the cue runs to its end into
+    // nothing.
     EXPECT_TRUE(testing::waitUntil([&] {
-        return engine.state() == QTextToSpeech::Error &&
-               cues.mediaStatus() == QMediaPlayer::EndOfMedia;
-    })) << engine.errorString().toStdString();
+        return !engine.sentences().busy() && cues.mediaStatus() == QMediaPlayer::EndOfMedia;
+    }));
 
     service.speak("Still here?");
     service.playCaseCue(sounds.pack(), "case-1");

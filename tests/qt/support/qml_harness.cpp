@@ -86,7 +86,11 @@ QQuickItem* QmlHarness::create(const QString& typeName) {
 }
 
 void QmlHarness::click(QQuickItem* item) {
-    const QPointF inWindow = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    clickAt(item, QPointF(item->width() / 2, item->height() / 2));
+}
+
+void QmlHarness::clickAt(QQuickItem* item, QPointF point) {
+    const QPointF inWindow = item->mapToScene(point);
     const QPointF global = window_.mapToGlobal(inWindow);
     QMouseEvent press(QEvent::MouseButtonPress, inWindow, inWindow, global, Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);

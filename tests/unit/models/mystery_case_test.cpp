@@ -2,6 +2,7 @@
 
 
 #include "domain/models/content_format_exception.h"
+#include "domain/models/case_text.h"
 #include "domain/models/mystery_case.h"
 #include "support/case_json.h"
 #include "support/content_refusal.h"
@@ -16,12 +17,18 @@ std::string refusal(const Json& json) {
     return testing::refusalOf([&] { MysteryCase::fromJson(json, "quillmoor", 1); });
 }
 
+// Read from its text, a case file is refused with the same message as from its document.
+std::string refusalOfText(const Json& json) {
+    return testing::refusalOf([&] { caseFromText(json.dump(), "case", "quillmoor", 1); });
+}
+
 class CaseRule : public ::testing::TestWithParam<Breakage> {};
 
 TEST_P(CaseRule, RefusesWithItsMessage) {
     Json json = validCaseJson();
     GetParam().change(json);
     EXPECT_EQ(refusal(json), GetParam().message);
+    EXPECT_EQ(refusalOfText(json), GetParam().message);
 }
 
 const std::string k81(81, 'a');

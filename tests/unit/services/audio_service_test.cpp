@@ -72,7 +72,7 @@ TEST_F(AudioServiceTest, SpeaksCleanedTextWithThePickedVoiceAndCutsOffTheSpeechB
     service.speak("Look \U0001F50D here!");
     service.speak("Next");
     EXPECT_EQ(speech->enginesMade, 1);
-    EXPECT_EQ(speech->calls, (Calls{"language en-US", "voice slt en_US", "rate 0.46", "pitch 1",
+    EXPECT_EQ(speech->calls, (Calls{"language en-US", "voice slt en_US", "rate -0.2", "pitch 0",
                                     "stop", "speak Look here!", "stop", "speak Next"}));
     EXPECT_EQ(speech->voiceSet, (VoiceDescription{{"name", "slt"}, {"locale", "en_US"}}));
 }
@@ -96,14 +96,14 @@ TEST_F(AudioServiceTest, BlankTextOrNarrationOffLeavesTheCurrentSpeechAlone) {
 TEST_F(AudioServiceTest, KeepsTheEngineDefaultVoiceWhenNoVoiceCanBePicked) {
     speech->failVoices = true;
     service.speak("Hi");
-    EXPECT_EQ(speech->calls, (Calls{"language en-US", "rate 0.46", "pitch 1", "stop", "speak Hi"}));
+    EXPECT_EQ(speech->calls, (Calls{"language en-US", "rate -0.2", "pitch 0", "stop", "speak Hi"}));
 
     auto frenchOnly = std::make_shared<FakeSpeechEngine::Journal>();
     frenchOnly->voices = {{{"locale", "fr-FR"}, {"name", "Amelie"}}};
     AudioService other(assets, FakeSpeechEngine::factory(frenchOnly), {});
     other.speak("Hi");
     EXPECT_EQ(frenchOnly->calls,
-              (Calls{"language en-US", "rate 0.46", "pitch 1", "stop", "speak Hi"}));
+              (Calls{"language en-US", "rate -0.2", "pitch 0", "stop", "speak Hi"}));
 }
 
 TEST_F(AudioServiceTest, AFailedEngineLeavesSpeechSilentForTheRun) {

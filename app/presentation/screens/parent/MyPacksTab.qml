@@ -159,6 +159,9 @@ Item {
                     required property string time
                     required property int index
 
+                    // The line's words, for whoever reads the row rather than its children.
+                    readonly property string text: message
+
                     objectName: "install-log-" + (index + 1)
                     width: parent.width
                     spacing: Theme.spacingM

@@ -1,0 +1,56 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Snoopwick
+
+// "What comes next?": the steps with the missing one last, the rule once hinted, the choices.
+Column {
+    id: sequence
+
+    property SequenceViewModel view: null
+
+    spacing: Theme.spacingL
+
+    PuzzleInstruction {
+        text: sequence.view?.instruction ?? ""
+    }
+
+    PuzzleHint {
+        text: sequence.view?.hintText ?? ""
+    }
+
+    TileGrid {
+        id: steps
+        width: parent.width
+        maxTile: Theme.sequenceStepTile
+        minTile: Theme.minTile
+        spacing: Theme.tileSpacing
+
+        Repeater {
+            model: sequence.view?.steps ?? null
+            PuzzleTile {
+                required property var model
+                row: model
+                size: steps.tileSize
+            }
+        }
+    }
+
+    TileGrid {
+        id: choices
+        width: parent.width
+        maxTile: Theme.sequenceChoiceTile
+        minTile: Theme.minTile
+        spacing: Theme.tileSpacing
+
+        Repeater {
+            model: sequence.view?.choices ?? null
+            PuzzleTile {
+                required property var model
+                row: model
+                size: choices.tileSize
+                onTapped: sequence.view.choose(row.tileId)
+            }
+        }
+    }
+}

@@ -1,0 +1,47 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Snoopwick
+
+// One picture of a spot-the-difference: its heading and its tiles in the record's columns.
+Column {
+    id: picture
+
+    property alias title: heading.text
+    property alias tiles: repeater.model
+    property int columns: 0
+
+    // Only the tiles of the picture after can be tapped.
+    signal tileTapped(int tileId)
+
+    spacing: Theme.spacingS
+
+    Text {
+        id: heading
+        width: parent.width
+        font: Theme.titleMedium
+        color: Theme.ink
+        horizontalAlignment: Text.AlignHCenter
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+
+    TileGrid {
+        id: grid
+        width: parent.width
+        columns: picture.columns
+        maxTile: Theme.spotDifferenceTile
+        minTile: Theme.minTile
+        spacing: Theme.tileSpacing
+
+        Repeater {
+            id: repeater
+            PuzzleTile {
+                required property var model
+                row: model
+                size: grid.tileSize
+                onTapped: picture.tileTapped(row.tileId)
+            }
+        }
+    }
+}
