@@ -22,6 +22,11 @@ PreferenceStore& Providers::preferences() {
     return *preferences_;
 }
 
+FileDialogs& Providers::fileDialogs() {
+    if (!platform_.fileDialogs) throw std::logic_error("The registry was created without file dialogs");
+    return *platform_.fileDialogs;
+}
+
 ContentRepository& Providers::contentRepository() {
     if (!contentRepository_)
         contentRepository_ = std::make_unique<ContentRepository>(*platform_.assets, *platform_.files);

@@ -13,7 +13,9 @@
 #include "data/progress_repository.h"
 #include "domain/adult_gate.h"
 #include "platform/asset_bundle.h"
+#include "platform/browser.h"
 #include "platform/clock.h"
+#include "platform/file_dialogs.h"
 #include "platform/file_system.h"
 #include "platform/preference_store.h"
 #include "platform/secure_random.h"
@@ -38,6 +40,8 @@ struct PlatformServices {
     SoundPlayerFactory soundPlayers = {};
     std::shared_ptr<const Clock> clock = std::make_shared<SystemClock>();
     std::shared_ptr<SecureRandom> secureRandom = {};  // the grown-up gate's numbers
+    std::shared_ptr<FileDialogs> fileDialogs = {};    // backups and pack files
+    BrowserOpener browser = {};                        // left empty, no web page opens
 };
 
 // The one registry of shared services. Each entry is made the first time it is asked for and
@@ -67,6 +71,11 @@ public:
     AudioService& audioService();
 
     const Clock& clock() const { return *platform_.clock; }
+    FileSystem& files() { return *platform_.files; }
+    TaskRunner& tasks() { return *platform_.tasks; }
+    // Throws std::logic_error when the registry was made without file dialogs.
+    FileDialogs& fileDialogs();
+    const BrowserOpener& browser() const { return platform_.browser; }
     SecureRandom& secureRandom() { return *platform_.secureRandom; }
     ProgressRepository& progressRepository();
     ProgressController& progress();

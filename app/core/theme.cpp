@@ -49,6 +49,8 @@ Theme buildTheme() {
                 .paleYellow = 0xFFFFF3C4,
                 .amber = 0xFFB7791F,
                 .triedAnswer = 0xFFF2F0EA,
+                .doneGreen = 0xFF2E7D32,
+                .noticeAmber = 0xFFB26A00,
             },
         .type = {kDisplaySmall, kHeadlineMedium, kHeadlineSmall, kTitleLarge, kTitleMedium,
                  kBodyLarge, kBodyMedium, kBodySmall, kLabelLarge, kTag},

@@ -39,6 +39,8 @@ struct ColourRoles {
     Argb paleYellow;      // a pinned clue card, the badge card of the reveal
     Argb amber;           // the border of a pinned clue card
     Argb triedAnswer;     // an answer already tried and found wrong
+    Argb doneGreen;       // the check of a completed line of the install log
+    Argb noticeAmber;     // the sign of a refused or repaired line of the install log
 };
 
 struct TextStyle {

@@ -17,9 +17,11 @@
 #include <optional>
 
 #include "app/fonts.h"
+#include "app/quick_file_dialogs.h"
 #include "app/view_model.h"
 #include "application/providers.h"
 #include "engine/application_module.h"
+#include "platform/qt/qt_browser.h"
 #include "platform/qt/qt_task_runner.h"
 #include "platform/qt/qt_preference_store.h"
 #include "platform/qt/qt_secure_random.h"
@@ -66,8 +68,9 @@ public:
     }
 };
 
-// Sound and speech come from the native plug-ins. The host registers them after this entry has
-// run, so they are looked up when first needed; without a plug-in the game stays silent.
+// Sound, speech and the browser come from the native plug-ins. The host registers them after this
+// entry has run, so they are looked up when first needed; without a plug-in the game stays
+// silent, and web pages go to the desktop's default browser through Qt.
 void connectPlugins(PlatformServices& platform, engine::Messenger& messenger) {
     platform.soundPlayers = [&messenger](SoundPlayer::ReleaseMode mode) {
         const auto make = messenger.find(plugins::kSoundPlayers);
@@ -76,6 +79,10 @@ void connectPlugins(PlatformServices& platform, engine::Messenger& messenger) {
     platform.speechEngines = [&messenger] {
         const auto make = messenger.find(plugins::kSpeechEngines);
         return make ? (*make)() : nullptr;
+    };
+    platform.browser = [&messenger](const std::string& address) {
+        const auto open = messenger.find(plugins::kBrowser);
+        return open ? (*open)(address) : openInDefaultBrowser(address);
     };
 }
 
@@ -141,6 +148,7 @@ SNOOPWICK_APP_EXPORT engine::RunningApplication* snoopwick_application_main(
     connectPlugins(platform, context.messenger);
     platform.clock = std::make_shared<SystemClock>();
     platform.secureRandom = std::make_shared<QtSecureRandom>();
+    platform.fileDialogs = std::make_shared<QuickFileDialogs>(context.qml, context.view);
     application->registry = std::make_unique<Providers>(
         std::move(platform), application->preferences.get(), packsFolder());
 

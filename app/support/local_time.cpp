@@ -30,9 +30,10 @@ bool skip(std::string_view text, std::size_t& pos, char c) {
 
 }  // namespace
 
-LocalTime localNow() {
-    const auto now = system_clock::now();
-    const std::time_t whole = system_clock::to_time_t(now);
+LocalTime localNow() { return toLocalTime(system_clock::now()); }
+
+LocalTime toLocalTime(system_clock::time_point moment) {
+    const std::time_t whole = system_clock::to_time_t(moment);
     std::tm local{};
 #ifdef _WIN32
     localtime_s(&local, &whole);
@@ -40,7 +41,7 @@ LocalTime localNow() {
     localtime_r(&whole, &local);
 #endif
     const auto day = local_days{year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday};
-    const auto fraction = duration_cast<microseconds>(now - system_clock::from_time_t(whole));
+    const auto fraction = duration_cast<microseconds>(moment - system_clock::from_time_t(whole));
     return LocalTime{day.time_since_epoch()} + hours{local.tm_hour} + minutes{local.tm_min} +
            seconds{local.tm_sec} + fraction;
 }

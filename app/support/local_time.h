@@ -13,6 +13,9 @@ using LocalTime = std::chrono::local_time<std::chrono::microseconds>;
 // The current local date and time.
 LocalTime localNow();
 
+// A moment of the wall clock as the local date and time of this machine's time zone.
+LocalTime toLocalTime(std::chrono::system_clock::time_point moment);
+
 // "2024-06-01T14:03:05.120", with three more digits when the microseconds are not zero.
 std::string toIso8601(LocalTime time);
 

@@ -18,6 +18,10 @@ std::string truncateUtf16(std::string_view utf8, std::size_t maxUnits);
 // themselves, so that counting and ordering never fail on text that was not validated.
 char32_t decodeCodePoint(std::string_view utf8, std::size_t& pos);
 
+// True when the bytes are well-formed UTF-8: no stray or missing continuation bytes, no overlong
+// forms, no surrogates, nothing above U+10FFFF.
+bool isValidUtf8(std::string_view bytes);
+
 // The UTF-16 code units of the UTF-8 text (invalid bytes stand for themselves, as in utf16Length).
 std::u16string toUtf16(std::string_view utf8);
 

@@ -53,19 +53,6 @@ screenshot board-collection.png
 click_item top-bar-back
 wait_for_text board-worn "🎩🔍"
 
-words_to_number() {
-    local tens=(zero ten twenty thirty forty fifty sixty seventy eighty ninety)
-    local units=(zero one two three four five six seven eight nine) number=0 i
-    for i in "${!tens[@]}"; do [ "${tens[$i]}" = "${1%%-*}" ] && number=$((i * 10)); done
-    for i in "${!units[@]}"; do [ "${units[$i]}" = "${1#*-}" ] && number=$((number + i)); done
-    echo $number
-}
-
-answer_gate() {
-    xdotool type --delay 40 "$1"
-    xdotool key Return
-}
-
 click_item board-parent-area
 wait_for_keyboard
 wait_for gate-prompt
@@ -91,6 +78,6 @@ wait_for_keyboard
 wait_for gate-prompt
 answer_gate "$(words_to_number "$(item_field gate-prompt text)")"
 wait_for gate-prompt gone
-wait_for board-title
+wait_for parent-level-rookie
 stop_game
 echo "screenshots in $shots"

@@ -187,3 +187,71 @@ resize_window() {
 screenshot() {
     import -window "$window" "$shots/$1"
 }
+
+# The number that the grown-up gate writes in words ("forty-seven" gives 47).
+words_to_number() {
+    local tens=(zero ten twenty thirty forty fifty sixty seventy eighty ninety)
+    local units=(zero one two three four five six seven eight nine) number=0 i
+    for i in "${!tens[@]}"; do [ "${tens[$i]}" = "${1%%-*}" ] && number=$((i * 10)); done
+    for i in "${!units[@]}"; do [ "${units[$i]}" = "${1#*-}" ] && number=$((number + i)); done
+    echo $number
+}
+
+answer_gate() {
+    xdotool type --delay 40 "$1"
+    xdotool key Return
+}
+
+# Accepts the name that Qt's own file dialog (shown where the platform has none, as here)
+# offers. Qt 6.4 names neither of its buttons and Enter in the name field does not accept: its
+# accept button stands in the row below the name field, just right of that field's end.
+accept_file_dialog() {
+    wait_settled fileNameTextField
+    local x y
+    x=$(snapshot '.items[] | select(.key == "fileNameTextField") | .x + .width + 70 | floor')
+    y=$(snapshot '.items[] | select(.key == "fileNameTextField") | .y + .height + 25 | floor')
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    wait_for fileNameTextField gone
+}
+
+# Opens a file in Qt's own file dialog, which lists the files of the offered type in the start
+# folder: the scenarios keep one file of each type there, so it is the first row. Its row shows
+# the name only in an inner label, hence the check on the folder. A double click chooses it.
+choose_in_file_dialog() {
+    [ -f "$home/Documents/$1" ] || fail "no $1 in the dialog's folder"
+    local row=fileDialogDelegate0
+    wait_for "$row"
+    wait_settled "$row"
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$window" $(snapshot --arg key "$row" \
+        'first(.items[] | select(.key == $key)) | "\(.x + .width / 2 | floor) \(.y + .height / 2 | floor)"') \
+        click --repeat 2 --delay 80 1
+    wait_for fileDialogListView gone
+}
+
+# Scrolls the page under the mouse with the wheel until the item with this key is wholly inside
+# the window, below the top bar; a list that makes its rows only near the window scrolls down
+# until the item is made.
+scroll_to() {
+    local i top bottom height
+    height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
+    for i in $(seq 1 60); do
+        shown "$1" && break
+        xdotool mousemove --window "$window" 400 $((height / 2)) click 5
+        sleep 0.1
+    done
+    wait_for "$1"
+    for i in $(seq 1 60); do
+        top=$(item_field "$1" y | cut -d. -f1)
+        bottom=$((top + $(item_field "$1" height | cut -d. -f1)))
+        if [ "$top" -lt 80 ]; then
+            xdotool mousemove --window "$window" 400 $((height / 2)) click 4
+        elif [ "$bottom" -gt "$height" ]; then
+            xdotool mousemove --window "$window" 400 $((height / 2)) click 5
+        else
+            return 0
+        fi
+        wait_settled "$1"
+    done
+    fail "$1 could not be scrolled into the window"
+}

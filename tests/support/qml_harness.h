@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "application/providers.h"
+#include "support/fake_browser.h"
+#include "support/fake_file_dialogs.h"
 #include "support/in_memory_preference_store.h"
 
 namespace snoopwick::testing {
@@ -43,6 +45,8 @@ public:
     QQuickWindow& window() { return window_; }
     QQmlEngine& engine() { return engine_; }
     InMemoryPreferenceStore& preferences() { return preferences_; }
+    FakeFileDialogs& dialogs() { return *dialogs_; }
+    FakeBrowser& browser() { return browser_; }
     Providers& registry() { return *registry_; }
     const QStringList& warnings() const { return warnings_; }
 
@@ -50,6 +54,8 @@ private:
     static void collect(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
     InMemoryPreferenceStore preferences_;
+    std::shared_ptr<FakeFileDialogs> dialogs_ = std::make_shared<FakeFileDialogs>();
+    FakeBrowser browser_;
     std::unique_ptr<Providers> registry_;
     QQuickWindow window_;
     QQmlEngine engine_;

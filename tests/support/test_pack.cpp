@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "key_file.h"
 #include "pack_builder.h"
 #include "support/base64.h"
 #include "support/ed25519.h"
@@ -18,6 +19,11 @@ std::string testPrivateKey() {
         return bytes;
     }();
     return key;
+}
+
+std::string developmentPrivateKey() {
+    return packtool::readPrivateKeyFile(std::filesystem::path(SNOOPWICK_SOURCE_DIR) / "tools" /
+                                        "packtool" / "dev_key" / "development_private_key.pem");
 }
 
 std::string testPublicKeyBase64() {
@@ -112,6 +118,10 @@ PackFiles PackDraft::sealed() const {
 
 std::string PackDraft::archive() const {
     return packtool::zipPack(sealed());
+}
+
+std::string PackDraft::archiveSignedWith(const std::string& privateKey) const {
+    return packtool::zipPack(packtool::sealPack(files, privateKey));
 }
 
 ValidatedPack PackDraft::validated() const {

@@ -15,6 +15,10 @@ namespace snoopwick::testing {
 std::string testPrivateKey();
 std::string testPublicKeyBase64();
 
+// The development key that the default build trusts (tools/packtool/dev_key), for tests that go
+// through the game's own validator.
+std::string developmentPrivateKey();
+
 // A validator like the game's, but trusting the test key.
 PackValidator testValidator(SemVer appVersion = SemVer{1, 0, 4});
 
@@ -41,6 +45,8 @@ struct PackDraft {
     PackFiles sealed() const;
     // The sealed files as a zip archive.
     std::string archive() const;
+    // The files sealed with another key, as a zip archive.
+    std::string archiveSignedWith(const std::string& privateKey) const;
     // Validated with the test validator.
     ValidatedPack validated() const;
 };

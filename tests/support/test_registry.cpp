@@ -17,7 +17,9 @@ TestRegistry::TestRegistry(Options options)
                          .speechEngines = std::move(options.speechEngines),
                          .soundPlayers = std::move(options.soundPlayers),
                          .clock = clock,
-                         .secureRandom = random},
+                         .secureRandom = random,
+                         .fileDialogs = dialogs,
+                         .browser = browser.opener()},
         &preferences, std::move(options.packsRoot));
 }
 

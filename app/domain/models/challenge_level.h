@@ -14,6 +14,10 @@ inline constexpr std::array<ChallengeLevel, 3> kChallengeLevels = {
 
 std::string_view nameOf(ChallengeLevel level);
 
+// How the parent area shows a level: "Super Sleuth", and its age hint "9–10" (en dash).
+std::string_view labelOf(ChallengeLevel level);
+std::string_view agesOf(ChallengeLevel level);
+
 // The level whose name equals `name` exactly; any other text reads as rookie.
 ChallengeLevel challengeLevelFromName(std::string_view name);
 

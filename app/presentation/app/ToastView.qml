@@ -7,6 +7,7 @@ Item {
 
     Rectangle {
         id: toast
+        objectName: "toast"
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
@@ -22,6 +23,7 @@ Item {
 
         Text {
             id: label
+            objectName: "toast-message"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, layer.width - 4 * Theme.spacingXl)
             text: Toasts.message

@@ -54,6 +54,8 @@ ThemeSingleton::ThemeSingleton(QObject* parent) : QObject(parent) {
     paleYellow_ = colourOf(c.paleYellow);
     amber_ = colourOf(c.amber);
     triedAnswer_ = colourOf(c.triedAnswer);
+    doneGreen_ = colourOf(c.doneGreen);
+    noticeAmber_ = colourOf(c.noticeAmber);
 
     fontFamily_ = fonts::kText;
     emojiFamily_ = fonts::emoji();

@@ -43,6 +43,8 @@ class ThemeSingleton : public QObject {
     Q_PROPERTY(QColor paleYellow MEMBER paleYellow_ CONSTANT)
     Q_PROPERTY(QColor amber MEMBER amber_ CONSTANT)
     Q_PROPERTY(QColor triedAnswer MEMBER triedAnswer_ CONSTANT)
+    Q_PROPERTY(QColor doneGreen MEMBER doneGreen_ CONSTANT)
+    Q_PROPERTY(QColor noticeAmber MEMBER noticeAmber_ CONSTANT)
 
     Q_PROPERTY(QString fontFamily MEMBER fontFamily_ CONSTANT)
     Q_PROPERTY(QString emojiFamily MEMBER emojiFamily_ CONSTANT)
@@ -155,7 +157,7 @@ private:
 
     QColor navy_, coral_, teal_, cream_, errorRed_, pageBackground_, ink_, gold_, slate_,
         deepNavy_, cardEdge_, focusViolet_, white_, scrim_, pressedOnLight_, pressedOnDark_,
-        hoveredOnDark_, overPicture_, wornHighlight_, speechPanel_;
+        hoveredOnDark_, overPicture_, wornHighlight_, speechPanel_, doneGreen_, noticeAmber_;
     QColor spotOpen_, spotSearched_, spotBonus_, spotBonusRing_, paleYellow_, amber_, triedAnswer_;
     QString fontFamily_, emojiFamily_, iconFamily_;
     QFont displaySmall_, headlineMedium_, headlineSmall_, titleLarge_, titleMedium_, bodyLarge_,

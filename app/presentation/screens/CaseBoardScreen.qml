@@ -30,8 +30,9 @@ FocusScope {
 
     function openParentArea() {
         parentGate.showParentGate(function (passed) {
-            // The grown-ups' own area arrives with its screens; until then passing only closes
-            // the gate, and the board stays as it is.
+            // Only from the board itself: nothing may have been opened over it meanwhile.
+            if (passed && navigation && navigation.depth === 1)
+                navigation.openPage(Qt.resolvedUrl("parent/ParentAreaScreen.qml"))
         })
     }
 

@@ -30,9 +30,13 @@ TEST(QmlFiles, EveryFileLoadsAndDrawsWithoutAWarning) {
     for (const QString& type : types) {
         testing::QmlHarness harness;
         // Inside an item, so that types that are not items themselves (tool tips) load too.
+        // The platform's file dialog is a window of its own, not an item: it has no size here.
+        const QString size = type == QStringLiteral("PlatformFileDialog")
+                                 ? QString()
+                                 : QStringLiteral("width: 1280; height: 800");
         QQuickItem* item = harness.load(
-            QStringLiteral("import QtQuick\nimport Snoopwick\nItem { %1 { width: 1280; height: 800 } }\n")
-                .arg(type)
+            QStringLiteral("import QtQuick\nimport Snoopwick\nItem { %1 { %2 } }\n")
+                .arg(type, size)
                 .toUtf8());
         EXPECT_NE(item, nullptr) << type.toStdString();
         EXPECT_TRUE(harness.settle()) << type.toStdString();

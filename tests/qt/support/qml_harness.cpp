@@ -43,6 +43,8 @@ QmlHarness::QmlHarness() {
     PlatformServices platform{assets, std::make_shared<LocalFileSystem>(), std::make_shared<QtTaskRunner>()};
     platform.clock = std::make_shared<SystemClock>();
     platform.secureRandom = std::make_shared<QtSecureRandom>();
+    platform.fileDialogs = dialogs_;
+    platform.browser = browser_.opener();
     registry_ = std::make_unique<Providers>(std::move(platform), &preferences_, std::nullopt);
     engine_.addImportPath(QStringLiteral("qrc:/"));
     engine_.addImageProvider(QLatin1String(PictureProvider::kName), new PictureProvider(assets));

@@ -30,5 +30,27 @@ TEST(Text, OrdersByUtf16CodeUnitsNotBytes) {
     EXPECT_TRUE(text::lessUtf16("B", "a"));
 }
 
+TEST(Text, TellsWellFormedUtf8FromOtherBytes) {
+    struct Case {
+        const char* name;
+        std::string_view bytes;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"empty", "", true},
+        {"letters, accents, emoji", "Robin \u00e9\u2013 \U0001F575\uFE0F", true},
+        {"the highest code point", "\xF4\x8F\xBF\xBF", true},
+        {"Latin-1 byte", "caf\xe9", false},
+        {"stray continuation byte", "\x80", false},
+        {"cut short at the end", "\xE2\x80", false},
+        {"overlong slash", "\xC0\xAF", false},
+        {"overlong three bytes", "\xE0\x80\xAF", false},
+        {"surrogate", "\xED\xA0\x80", false},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", false},
+        {"UTF-16 byte order mark", "\xFF\xFE{", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text::isValidUtf8(c.bytes), c.valid) << c.name;
+}
+
 }  // namespace
 }  // namespace snoopwick
