@@ -7,6 +7,7 @@
 # Keeps screenshots of each screen (`case-*.png`; the investigation 1280 and 800 wide).
 #
 #   case_play.sh <snoopwick program> <screenshot folder>
+# Not yet part of make test: under load a press is sometimes lost (the answers do not appear).
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/puzzle_play.sh"
 source "$(dirname "$0")/puzzle_solvers.sh"
