@@ -9,13 +9,14 @@
 namespace snoopwick {
 
 PuzzleSetup PuzzleSetup::forSession(const CaseSession& session, int index) {
-    const PuzzleSpec& spec = session.mysteryCase().puzzles.at(static_cast<std::size_t>(index));
+    const PuzzleSpec& casePuzzle =
+        session.mysteryCase().puzzles.at(static_cast<std::size_t>(index));
     // A copy, so that the seeds stay right however long the setup is kept.
     auto kept = std::make_shared<const CaseSession>(session);
     return {.kind = session.puzzleKind(index),
             .difficulty = session.difficulty(),
-            .type = spec.type,
-            .goal = spec.goal,
+            .type = casePuzzle.type,
+            .goal = casePuzzle.goal,
             .hints = session.mysteryCase().hints,
             .seedFor = [kept, index](int attempt) {
                 return static_cast<std::uint64_t>(kept->puzzleSeed(index, attempt));
