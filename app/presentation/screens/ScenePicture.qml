@@ -18,6 +18,8 @@ Item {
         pack: scene.pack
         path: scene.path
         semanticLabel: scene.label
+        // A scene is shown at a part of the window's width: fewer pixels to decode and draw.
+        decodesAtItsWidth: true
     }
 
     RoundedCorners {}

@@ -13,8 +13,9 @@ Item {
     property string path
     property int fit: Image.PreserveAspectCrop
     property string semanticLabel
-    // Physical pixels; 0 follows the window's width.
+    // Physical pixels; 0 follows the window's width, or this item's when decodesAtItsWidth.
     property int decodeWidth: 0
+    property bool decodesAtItsWidth: false
 
     Accessible.role: Accessible.Graphic
     Accessible.name: semanticLabel
@@ -26,6 +27,8 @@ Item {
         path: root.path
         decodeWidth: root.decodeWidth
         windowWidth: root.Window.width
+        decodesAtBoxWidth: root.decodesAtItsWidth
+        boxWidth: root.width
         devicePixelRatio: root.Screen.devicePixelRatio
     }
 

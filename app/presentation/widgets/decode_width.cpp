@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kMinimumAutomaticWidth = 320;
 constexpr int kMaximumAutomaticWidth = 1600;
+constexpr int kBoxWidthStep = 128;
 
 }  // namespace
 
@@ -17,6 +18,12 @@ int decodeWidthFor(std::optional<int> requested, double windowLogicalWidth,
     if (requested) return *requested;
     const auto physical = static_cast<int>(std::lround(windowLogicalWidth * devicePixelRatio));
     return std::clamp(physical, kMinimumAutomaticWidth, kMaximumAutomaticWidth);
+}
+
+int decodeWidthForBox(double boxLogicalWidth, double devicePixelRatio) {
+    const auto steps =
+        static_cast<int>(std::ceil(boxLogicalWidth * devicePixelRatio / kBoxWidthStep));
+    return std::clamp(steps * kBoxWidthStep, kMinimumAutomaticWidth, kMaximumAutomaticWidth);
 }
 
 }  // namespace snoopwick

@@ -10,4 +10,9 @@ namespace snoopwick {
 int decodeWidthFor(std::optional<int> requested, double windowLogicalWidth,
                    double devicePixelRatio);
 
+// The width in physical pixels at which a picture that fills a box is decoded: the box's width
+// rounded up to a step, so that a layout that moves a little decodes nothing again, and kept
+// within the same bounds.
+int decodeWidthForBox(double boxLogicalWidth, double devicePixelRatio);
+
 }  // namespace snoopwick

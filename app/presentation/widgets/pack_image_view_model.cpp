@@ -43,10 +43,23 @@ void PackImageViewModel::setDevicePixelRatio(qreal ratio) {
     emit inputsChanged();
 }
 
+void PackImageViewModel::setDecodesAtBoxWidth(bool atBoxWidth) {
+    if (atBoxWidth == decodesAtBoxWidth_) return;
+    decodesAtBoxWidth_ = atBoxWidth;
+    emit inputsChanged();
+}
+
+void PackImageViewModel::setBoxWidth(qreal width) {
+    if (width == boxWidth_) return;
+    boxWidth_ = width;
+    emit inputsChanged();
+}
+
 QUrl PackImageViewModel::sourceFor() const {
-    if (!pack_ || path_.isEmpty()) return {};
+    if (!pack_ || path_.isEmpty() || waitsForBox()) return {};
     const std::string relative = path_.toStdString();
-    if (pack_->origin == PackOrigin::bundled) return PictureProvider::assetUrl(pack_->root + "/" + relative);
+    if (pack_->origin == PackOrigin::bundled)
+        return PictureProvider::assetUrl(pack_->root + "/" + relative);
     std::filesystem::path file(pack_->root);
     for (const QString& part : path_.split(u'/', Qt::SkipEmptyParts))
         file /= std::filesystem::path(part.toStdU16String());
@@ -55,8 +68,11 @@ QUrl PackImageViewModel::sourceFor() const {
 
 void PackImageViewModel::recompute() {
     const QUrl source = sourceFor();
-    const int width = decodeWidthFor(decodeWidth_ > 0 ? std::optional(decodeWidth_) : std::nullopt,
-                                     windowWidth_, devicePixelRatio_);
+    const int width =
+        decodeWidth_ <= 0 && decodesAtBoxWidth_
+            ? decodeWidthForBox(boxWidth_, devicePixelRatio_)
+            : decodeWidthFor(decodeWidth_ > 0 ? std::optional(decodeWidth_) : std::nullopt,
+                             windowWidth_, devicePixelRatio_);
     if (source == source_ && width == decodedWidth_) return;
     source_ = source;
     decodedWidth_ = width;
@@ -66,7 +82,8 @@ void PackImageViewModel::recompute() {
 }
 
 void PackImageViewModel::pictureReady(const QUrl& source) {
-    if (source != source_ || (source == shownSource_ && decodedWidth_ == shownDecodedWidth_)) return;
+    if (source != source_ || (source == shownSource_ && decodedWidth_ == shownDecodedWidth_))
+        return;
     shownSource_ = source;
     shownDecodedWidth_ = decodedWidth_;
     failed_ = false;

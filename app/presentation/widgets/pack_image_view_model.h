@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QUrl>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 #include "domain/models/case_pack.h"
@@ -25,7 +25,13 @@ class PackImageViewModel : public QObject {
     // Physical pixels; 0 decodes at the width that the window needs.
     Q_PROPERTY(int decodeWidth READ decodeWidth WRITE setDecodeWidth NOTIFY inputsChanged)
     Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY inputsChanged)
-    Q_PROPERTY(qreal devicePixelRatio READ devicePixelRatio WRITE setDevicePixelRatio NOTIFY inputsChanged)
+    // Decoded at the width of the box that the picture fills rather than the window's: nothing
+    // is loaded until the box has a width. `decodeWidth` still comes first.
+    Q_PROPERTY(bool decodesAtBoxWidth READ decodesAtBoxWidth WRITE setDecodesAtBoxWidth NOTIFY
+                   inputsChanged)
+    Q_PROPERTY(qreal boxWidth READ boxWidth WRITE setBoxWidth NOTIFY inputsChanged)
+    Q_PROPERTY(
+        qreal devicePixelRatio READ devicePixelRatio WRITE setDevicePixelRatio NOTIFY inputsChanged)
 
     Q_PROPERTY(QUrl source READ source NOTIFY sourceChanged)
     Q_PROPERTY(int decodedWidth READ decodedWidth NOTIFY sourceChanged)
@@ -47,13 +53,17 @@ public:
     qreal windowWidth() const { return windowWidth_; }
     void setWindowWidth(qreal width);
     qreal devicePixelRatio() const { return devicePixelRatio_; }
+    bool decodesAtBoxWidth() const { return decodesAtBoxWidth_; }
+    void setDecodesAtBoxWidth(bool atBoxWidth);
+    qreal boxWidth() const { return boxWidth_; }
+    void setBoxWidth(qreal width);
     void setDevicePixelRatio(qreal ratio);
 
     QUrl source() const { return source_; }
     int decodedWidth() const { return decodedWidth_; }
     QUrl shownSource() const { return shownSource_; }
     int shownDecodedWidth() const { return shownDecodedWidth_; }
-    bool showsFallback() const { return source_.isEmpty() || failed_; }
+    bool showsFallback() const { return (source_.isEmpty() && !waitsForBox()) || failed_; }
     bool showsLoadingFill() const { return !showsFallback() && shownSource_.isEmpty(); }
 
     // The view reports how loading `source` at `decodedWidth` ended; reports about an older
@@ -68,6 +78,7 @@ signals:
 
 private:
     void recompute();
+    bool waitsForBox() const { return decodeWidth_ <= 0 && decodesAtBoxWidth_ && boxWidth_ <= 0; }
     QUrl sourceFor() const;
 
     std::shared_ptr<const CasePack> pack_;
@@ -75,6 +86,8 @@ private:
     int decodeWidth_ = 0;
     qreal windowWidth_ = 0;
     qreal devicePixelRatio_ = 1;
+    bool decodesAtBoxWidth_ = false;
+    qreal boxWidth_ = 0;
 
     QUrl source_;
     int decodedWidth_ = 0;

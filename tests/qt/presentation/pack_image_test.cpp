@@ -53,6 +53,21 @@ TEST(DecodeWidth, FollowsTheWindowWithinBoundsUnlessTheCallerSaysOtherwise) {
             << c.windowWidth << " at " << c.ratio;
 }
 
+TEST(DecodeWidth, ABoxsWidthIsRoundedUpToAStepWithinTheSameBounds) {
+    struct Case {
+        double boxWidth;
+        double ratio;
+        int expected;
+    };
+    const Case cases[] = {
+        {645, 1.0, 768}, {640, 1.0, 640},   {641, 1.0, 768}, {645, 1.5, 1024},  // physical pixels
+        {100, 1.0, 320}, {1400, 1.5, 1600},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(decodeWidthForBox(c.boxWidth, c.ratio), c.expected)
+            << c.boxWidth << " at " << c.ratio;
+}
+
 TEST(ScaledPictureDecoder, DecodesWebPAndOtherFormatsNoWiderThanAsked) {
     for (const char* format : {"WEBP", "PNG", "JPEG"}) {
         const QByteArray bytes = encoded(QSize(1600, 900), format);
@@ -75,8 +90,8 @@ TEST(PackImageModel, ResolvesBuiltInPicturesAsAssetsAndInstalledOnesAsFilesInThe
     PackImageViewModel model;
     model.setPack(QVariant::fromValue(packAt(PackOrigin::bundled, "assets/content/quillmoor")));
     model.setPath(QStringLiteral("images/backgrounds/case_001.webp"));
-    EXPECT_EQ(model.source(),
-              PictureProvider::assetUrl("assets/content/quillmoor/images/backgrounds/case_001.webp"));
+    EXPECT_EQ(model.source(), PictureProvider::assetUrl(
+                                  "assets/content/quillmoor/images/backgrounds/case_001.webp"));
 
     model.setPack(QVariant::fromValue(packAt(PackOrigin::installed, "/home/kid/packs/owl pack")));
     EXPECT_EQ(model.source(),
@@ -127,6 +142,21 @@ TEST(PackImageModel, DecodesAtTheCallersWidthOrTheWindowsWidth) {
     EXPECT_EQ(model.decodedWidth(), 1600);
     model.setDecodeWidth(640);
     EXPECT_EQ(model.decodedWidth(), 640);
+}
+
+TEST(PackImageModel, AtTheBoxsWidthLoadsNothingUntilTheBoxHasAWidth) {
+    PackImageViewModel model;
+    model.setPack(QVariant::fromValue(packAt(PackOrigin::bundled, "assets")));
+    model.setPath(QStringLiteral("scene.webp"));
+    model.setWindowWidth(1280);
+    model.setDecodesAtBoxWidth(true);
+    EXPECT_TRUE(model.source().isEmpty()) << "not a picture at the window's width first";
+    EXPECT_FALSE(model.showsFallback());
+    EXPECT_TRUE(model.showsLoadingFill());
+
+    model.setBoxWidth(645);
+    EXPECT_FALSE(model.source().isEmpty());
+    EXPECT_EQ(model.decodedWidth(), 768);
 }
 
 }  // namespace snoopwick
