@@ -21,6 +21,7 @@ keys_towards() {
 focus_on() {
     local key=$1 tries moves
     wait_for "$key"
+    wait_for_pages
     for tries in 1 2 3 4 5; do
         field_is "$key" focused true && break
         moves=$(keys_towards "$key")
