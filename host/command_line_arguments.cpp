@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "app/support/utf8_append.h"
+
 namespace snoopwick::host {
 
 namespace {
@@ -13,24 +15,6 @@ bool isLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-void appendUtf8(std::string& out, char32_t codePoint) {
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
-
 std::optional<std::string> toUtf8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -38,12 +22,12 @@ std::optional<std::string> toUtf8(std::u16string_view text) {
         const char16_t unit = text[i];
         if (isLowSurrogate(unit)) return std::nullopt;
         if (!isHighSurrogate(unit)) {
-            appendUtf8(out, unit);
+            text::appendUtf8(out, unit);
             continue;
         }
         if (i + 1 == text.size() || !isLowSurrogate(text[i + 1])) return std::nullopt;
         const char16_t low = text[++i];
-        appendUtf8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(low) - 0xDC00));
+        text::appendUtf8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(low) - 0xDC00));
     }
     return out;
 }
