@@ -101,6 +101,7 @@ Theme buildTheme() {
                 .sequenceChoice = 80,
                 .spotDifferenceTile = 72,
                 .hiddenObjectTile = 84,
+                .tilePictureStep = 4,
                 .picturesSideBySideFrom = 560,
                 .mazeMinSide = 200,
                 .mazeMaxSide = 460,

@@ -144,6 +144,9 @@ struct PuzzleMetrics {
     double sequenceChoice;
     double spotDifferenceTile;
     double hiddenObjectTile;
+    // A colour emoji is a picture that each new pixel size decodes again: the pictures on tiles
+    // take sizes in steps of this many pixels, so that the few sizes a screen uses stay cached.
+    int tilePictureStep;
     // From this width the two pictures of a spot-the-difference stand side by side.
     double picturesSideBySideFrom;
     // The maze is a square as wide as the view, within these limits.

@@ -155,6 +155,7 @@ ThemeSingleton::ThemeSingleton(QObject* parent) : QObject(parent) {
     sequenceChoiceTile_ = puzzle.sequenceChoice;
     spotDifferenceTile_ = puzzle.spotDifferenceTile;
     hiddenObjectTile_ = puzzle.hiddenObjectTile;
+    tilePictureStep_ = puzzle.tilePictureStep;
     picturesSideBySideFrom_ = puzzle.picturesSideBySideFrom;
     mazeMinSide_ = puzzle.mazeMinSide;
     mazeMaxSide_ = puzzle.mazeMaxSide;

@@ -142,6 +142,7 @@ class ThemeSingleton : public QObject {
     Q_PROPERTY(qreal sequenceChoiceTile MEMBER sequenceChoiceTile_ CONSTANT)
     Q_PROPERTY(qreal spotDifferenceTile MEMBER spotDifferenceTile_ CONSTANT)
     Q_PROPERTY(qreal hiddenObjectTile MEMBER hiddenObjectTile_ CONSTANT)
+    Q_PROPERTY(int tilePictureStep MEMBER tilePictureStep_ CONSTANT)
     Q_PROPERTY(qreal picturesSideBySideFrom MEMBER picturesSideBySideFrom_ CONSTANT)
     Q_PROPERTY(qreal mazeMinSide MEMBER mazeMinSide_ CONSTANT)
     Q_PROPERTY(qreal mazeMaxSide MEMBER mazeMaxSide_ CONSTANT)
@@ -185,7 +186,7 @@ private:
     qreal tileRadius_, tileSpacing_, minTile_, wordSlotTile_, wordLetterTile_, clueCardTile_,
         matchingOptionTile_, sortingPictureTile_, countingPictureTile_, countingAnswerTile_,
         suspectCardWidth_, basketMinWidth_, basketMinHeight_, draggedOpacity_;
-    int faceChangeMs_;
+    int faceChangeMs_, tilePictureStep_;
     qreal memoryCardTile_, sequenceStepTile_, sequenceChoiceTile_, spotDifferenceTile_,
         hiddenObjectTile_, picturesSideBySideFrom_, mazeMinSide_, mazeMaxSide_, arrowButton_,
         arrowIcon_;

@@ -92,34 +92,38 @@ Rectangle {
                     Accessible.name: text
                 }
 
-                Column {
+                // Made once the puzzle is solved: a page that opens shows the puzzle.
+                Loader {
                     width: parent.width
                     visible: puzzle.solved
-                    spacing: Theme.spacingL
+                    active: visible
+                    sourceComponent: Column {
+                        spacing: Theme.spacingL
 
-                    EmojiText {
-                        width: parent.width
-                        text: "🎉🔍🎉"
-                        size: 64
-                    }
-                    Text {
-                        width: parent.width
-                        text: "Brilliant detective work!"
-                        font: Theme.headlineMedium
-                        color: Theme.ink
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        Accessible.role: Accessible.Heading
-                        Accessible.name: text
-                    }
-                    KidButton {
-                        objectName: "puzzle-collect"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: "Collect my clue"
-                        iconGlyph: Icons.inventory
-                        pressAction: () => {
-                            const result = puzzle.collect()
-                            if (screen.navigation) screen.navigation.closePage(result)
+                        EmojiText {
+                            width: parent.width
+                            text: "🎉🔍🎉"
+                            size: 64
+                        }
+                        Text {
+                            width: parent.width
+                            text: "Brilliant detective work!"
+                            font: Theme.headlineMedium
+                            color: Theme.ink
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            Accessible.role: Accessible.Heading
+                            Accessible.name: text
+                        }
+                        KidButton {
+                            objectName: "puzzle-collect"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: "Collect my clue"
+                            iconGlyph: Icons.inventory
+                            pressAction: () => {
+                                const result = puzzle.collect()
+                                if (screen.navigation) screen.navigation.closePage(result)
+                            }
                         }
                     }
                 }
@@ -134,8 +138,9 @@ Rectangle {
                         target: puzzle
                         function onViewChanged() { viewLoader.showView() }
                     }
+                    // The view is made at its width, so that its tiles are laid out only once.
                     function showView() {
-                        if (puzzle.view) setSource(puzzle.viewSource, { view: puzzle.view })
+                        if (puzzle.view) setSource(puzzle.viewSource, { view: puzzle.view, width: width })
                         else source = ""
                     }
                     Component.onCompleted: showView()

@@ -40,14 +40,22 @@ PuzzleTarget {
 
     Text {
         id: face
+
+        readonly property bool picture: tile.emoji && !tile.gap
+        // The font decodes a colour emoji's picture again each time it lays it out, so a picture
+        // is not fitted by trying sizes, and its size (which a half tile always holds) follows
+        // the tile's size only in steps.
+        readonly property int pictureSize: Math.floor(tile.fontSize / Theme.tilePictureStep)
+                                           * Theme.tilePictureStep
+
         anchors.fill: parent
         anchors.margins: tile.size / 10
         anchors.bottomMargin: caption.visible ? caption.height : tile.size / 10
         text: tile.text
-        font.family: tile.emoji && !tile.gap ? Theme.emojiFamily : Theme.fontFamily
-        font.pixelSize: tile.gap ? tile.size * 0.8 : tile.fontSize
+        font.family: picture ? Theme.emojiFamily : Theme.fontFamily
+        font.pixelSize: tile.gap ? tile.size * 0.8 : picture ? pictureSize : tile.fontSize
         font.bold: true
-        fontSizeMode: Text.Fit
+        fontSizeMode: picture ? Text.FixedSize : Text.Fit
         minimumPixelSize: Theme.spacingS
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

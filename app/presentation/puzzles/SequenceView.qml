@@ -32,6 +32,7 @@ Column {
                 required property var model
                 row: model
                 size: steps.tileSize
+                emoji: sequence.view?.pictures ?? true
             }
         }
     }
@@ -49,6 +50,7 @@ Column {
                 required property var model
                 row: model
                 size: choices.tileSize
+                emoji: sequence.view?.pictures ?? true
                 onTapped: sequence.view.choose(row.tileId)
             }
         }

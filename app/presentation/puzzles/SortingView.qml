@@ -53,7 +53,8 @@ Item {
                         z: 1
                         x: pointer.x - width / 2
                         y: pointer.y - height / 2
-                        text: picture.text
+                        // Laid out only while it is shown: each layout decodes the emoji again.
+                        text: dragging.active ? picture.text : ""
                         size: picture.size * 0.6
                         Drag.keys: ["puzzle-picture"]
                         Drag.hotSpot.x: width / 2

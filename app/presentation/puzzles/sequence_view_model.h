@@ -18,6 +18,8 @@ class SequenceViewModel : public snoopwick::PuzzleViewModel {
     Q_PROPERTY(QString hintText READ hintText NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* steps READ steps CONSTANT)
     Q_PROPERTY(QAbstractItemModel* choices READ choices CONSTANT)
+    // Pictures are drawn in the colour emoji font, numbers in the game's own.
+    Q_PROPERTY(bool pictures READ pictures CONSTANT)
 
 public:
     SequenceViewModel(SequencePuzzle puzzle, QObject* parent = nullptr);
@@ -25,6 +27,7 @@ public:
     QString hintText() const { return QString::fromStdString(play_.hintText()); }
     QAbstractItemModel* steps() { return &steps_; }
     QAbstractItemModel* choices() { return &choices_; }
+    bool pictures() const { return play_.ofPictures(); }
 
     Q_INVOKABLE void choose(int tileId) { apply(play_.choose(tileId - 1)); }
 
