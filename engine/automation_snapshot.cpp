@@ -40,6 +40,10 @@ QJsonObject describe(QQuickItem* item) {
     if (columns.typeId() == QMetaType::Int)
         entry.insert(QStringLiteral("columns"), columns.toInt());
     if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item)) {
+        // What a screen reader says of it, when that is more than its text (", pinned").
+        const QString name = accessible->text(QAccessible::Name);
+        if (!name.isEmpty() && name != entry.value(QStringLiteral("text")).toString())
+            entry.insert(QStringLiteral("name"), name);
         const QAccessible::State state = accessible->state();
         if (state.checkable) entry.insert(QStringLiteral("checked"), bool(state.checked));
     }

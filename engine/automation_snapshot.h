@@ -12,10 +12,10 @@ namespace snoopwick::engine {
 // SNOOPWICK_AUTOMATION_SNAPSHOT names a file, the engine writes there, a few times a second, a
 // JSON list of the visible items that carry an automation key (their object name) with their
 // place in the window, their text, whether they have the keyboard focus or Tab stops at them,
-// whether they are checked (as screen readers hear it) and, for grids, their columns. Beside the
-// list: a serial that grows with every write, whether a page is still moving in or out, and how
-// many pictures are still loading, so that a test waits for a condition instead of a guessed
-// time. A shown item may add records of its own beside them through a property
+// whether they are checked and what they are called (as screen readers hear them) and, for grids,
+// their columns. Beside the list: a serial that grows with every write, whether a page is still
+// moving in or out, and how many pictures are still loading, so that a test waits for a condition
+// instead of a guessed time. A shown item may add records of its own beside them through a property
 // `automationRecord`, a map from key to value (the puzzle screen shows its puzzle so). Nothing is
 // written without the variable.
 class AutomationSnapshot : public QObject {

@@ -145,6 +145,16 @@ wait_settled() {
     poll stands_still "$1" || fail "$1 never stood still"
 }
 
+no_page_moving() {
+    [ "$(snapshot .busy)" = false ]
+}
+
+# Waits until no page slides in or out: keys pressed meanwhile may reach the page that goes, and
+# the page that comes takes the focus when it has arrived.
+wait_for_pages() {
+    poll no_page_moving || fail "a page never stopped moving"
+}
+
 no_picture_loading() {
     [ "$(snapshot .picturesLoading)" = 0 ]
 }

@@ -4,31 +4,62 @@
 # snapshot carries. Sourced after lib.sh.
 seed=7
 
-# The key of the focused item and of the item to focus, among the items that Tab stops at, in
-# the order Tab visits them; then the keys to press to get from one to the other.
+# The keys to press to get from the focused item to the item with this key, among the items that
+# Tab stops at, in the order Tab visits them (the innermost focused one counts). Where the focus is on no such item (it may be on an
+# item that was just hidden), one Tab: where it goes from there shows in the next snapshot.
 keys_towards() {
     snapshot --arg key "$1" '
         [.items[] | select(.tabStop and .enabled)] as $stops
         | ($stops | map(.key) | index($key)) as $to
-        | ($stops | map(.focused) | index(true)) as $from
+        | ($stops | map(.focused) | rindex(true)) as $from
         | if $to == null then ""
-          elif $from == null then [range(0; $to + 1) | "Tab"] | join(" ")
+          elif $from == null then "Tab"
           elif $to >= $from then [range(0; $to - $from) | "Tab"] | join(" ")
           else [range(0; $from - $to) | "shift+Tab"] | join(" ") end'
 }
 
+# The focused item's key ("none" when none is shown), once two snapshots in a row agree on it: a
+# snapshot written between two of several Tabs shows a focus on its way. Items inside a focus
+# scope (a grid's cards) have the focus together with the scope and come after it.
+focus_serial=""
+focus_seen=""
+focused_key=""
+focus_holds() {
+    local serial key
+    read -r serial key < <(snapshot '"\(.serial) \(last(.items[] | select(.focused) | .key) // "none")"')
+    [ -n "$serial" ] && [ "$serial" != "$focus_serial" ] || return 1
+    focus_serial=$serial
+    [ "$key" = "$focus_seen" ] && focused_key=$key && return 0
+    focus_seen=$key
+    return 1
+}
+
+wait_for_focus_to_hold() {
+    focus_serial=""
+    focus_seen=""
+    poll focus_holds || fail "the keyboard focus never stood still"
+}
+
+focus_moved_from() {
+    focus_serial=""
+    [ "$(snapshot 'last(.items[] | select(.focused) | .key) // "none"')" != "$1" ]
+}
+
 # Moves the keyboard focus to the item with this key with Tab or shift+Tab.
 focus_on() {
-    local key=$1 tries moves
+    local key=$1 moves
     wait_for "$key"
-    for tries in 1 2 3 4 5; do
-        field_is "$key" focused true && break
+    wait_for_pages
+    for _ in $(seq 1 10); do
+        wait_for_focus_to_hold
+        [ "$focused_key" != "$key" ] || return 0
         moves=$(keys_towards "$key")
         # shellcheck disable=SC2086
         [ -z "$moves" ] || xdotool key --delay 40 $moves
-        poll field_is "$key" focused true && break
+        # Tab always moves the focus somewhere else; a short wait for the game to take the keys.
+        wait_seconds=5 poll focus_moved_from "$focused_key" || true
     done
-    field_is "$key" focused true || fail "$key never got the keyboard focus"
+    fail "$key never got the keyboard focus: it is on $focused_key"
 }
 
 # Moves the keyboard focus to the item with this key and presses Space.
