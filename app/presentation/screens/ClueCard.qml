@@ -14,7 +14,9 @@ T.AbstractButton {
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     Accessible.role: Accessible.Button
 
+    // Under the background, which a control puts at z -1.
     SoftShadow {
+        z: -2
         anchors.fill: parent
         radius: Theme.radiusL
         opacity: card.pinned ? 1 : 0

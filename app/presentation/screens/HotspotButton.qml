@@ -16,7 +16,9 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: text
 
+    // Under the background, which a control puts at z -1.
     SoftShadow {
+        z: -2
         anchors.fill: parent
         visible: !spot.bonus
         radius: width / 2

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QSignalSpy>
 
 #include "screens/solve_view_model.h"
 #include "support/case_play.h"
+#include "support/qml_harness.h"
 
 namespace snoopwick {
 
@@ -196,6 +198,24 @@ TEST(Solve, ASolveThatCannotBeStoredStillShowsTheRevealAndTellsTheGrownUps) {
     EXPECT_EQ(solve.services.preferences.getString("progress_v1"), stored)
         << "the store keeps what it held";
     EXPECT_EQ(solve.played("case_complete.wav"), 1);
+}
+
+// The pinned card's soft shadow lies under the card, not over it as a grey veil.
+TEST(ClueCard, ShowsItsColourWhetherPinnedOrNot) {
+    for (const auto& [pinned, colour] : {std::pair{false, QColor(Qt::white)},
+                                         std::pair{true, QColor(0xFF, 0xF3, 0xC4)}}) {
+        testing::QmlHarness harness;
+        QQuickItem* card = harness.load(
+            QStringLiteral("import Snoopwick\nClueCard { x: 20; y: 20; pinned: %1; text: \"A feather\" }")
+                .arg(pinned ? "true" : "false")
+                .toUtf8());
+        ASSERT_NE(card, nullptr);
+        harness.window().resize(300, 300);
+        ASSERT_TRUE(harness.settle());
+        // Below the words, clear of the border and the rounded corners.
+        const QPointF inside = card->mapToScene({card->width() - 40, card->height() - 10});
+        EXPECT_EQ(harness.window().grabWindow().pixelColor(inside.toPoint()), colour) << pinned;
+    }
 }
 
 }  // namespace snoopwick
