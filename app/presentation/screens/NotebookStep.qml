@@ -1,6 +1,11 @@
 import QtQuick
 import Snoopwick
 
+// The step's button is made by a Loader, and Qt 6.4 cannot load a component of a bound file
+// ("Cannot instantiate bound component outside its creation context"). Without the binding the
+// linter cannot see the step's id from the button: it is told so here.
+// qmllint disable unqualified
+
 // One step of the case notebook: a round badge (a check once done, the number while it can be
 // taken, a padlock while locked), the title and goal, and the step's button while it can be
 // taken. Screen readers hear the step as one line; its button is reached on its own.
@@ -75,16 +80,21 @@ Item {
         }
     }
 
-    FilledButton {
+    // Made only while shown: most steps of a notebook are locked or done, and a button is among
+    // the dearest things on the investigation's first frame.
+    Loader {
         id: button
-        objectName: "step-" + step.number + "-button"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        visible: step.showsButton
-        color: Theme.coral
-        text: step.buttonLabel
-        implicitWidth: Math.max(88, implicitContentWidth + leftPadding + rightPadding)
-        implicitHeight: Math.max(52, implicitContentHeight + topPadding + bottomPadding)
-        onClicked: step.buttonPressed()
+        active: step.showsButton
+        visible: active
+        sourceComponent: FilledButton {
+            objectName: "step-" + step.number + "-button"
+            color: Theme.coral
+            text: step.buttonLabel
+            implicitWidth: Math.max(88, implicitContentWidth + leftPadding + rightPadding)
+            implicitHeight: Math.max(52, implicitContentHeight + topPadding + bottomPadding)
+            onClicked: step.buttonPressed()
+        }
     }
 }

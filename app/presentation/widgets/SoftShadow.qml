@@ -1,25 +1,31 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Snoopwick
 
 // A soft shadow under a rounded box (black at 20 %, 4 px down, about 12 px of blur), made of a
-// few widening rings of fading black: Qt 6.4's Quick has no blur effect of its own.
+// few widening rings of fading black: Qt 6.4's Quick has no blur effect of its own. The rings are
+// declared one by one: a page shows dozens of shadows, and a Repeater with its delegates costs
+// more to make than plain items.
 Item {
     id: shadow
 
     property real radius: Theme.radiusXxl
 
-    Repeater {
-        model: 6
-        Rectangle {
-            required property int index
-            readonly property real spread: (index + 1) * 2
-            x: -spread / 2
-            y: 4 - spread / 2
-            width: shadow.width + spread
-            height: shadow.height + spread
-            radius: shadow.radius + spread / 2
-            color: Qt.rgba(0, 0, 0, 0.2 / 6)
-        }
+    component Ring: Rectangle {
+        required property int step
+        required property real boxRadius
+        readonly property real spread: step * 2
+        x: -spread / 2
+        y: 4 - spread / 2
+        width: parent.width + spread
+        height: parent.height + spread
+        radius: boxRadius + spread / 2
+        color: Qt.rgba(0, 0, 0, 0.2 / 6)
     }
+
+    Ring { step: 1; boxRadius: shadow.radius }
+    Ring { step: 2; boxRadius: shadow.radius }
+    Ring { step: 3; boxRadius: shadow.radius }
+    Ring { step: 4; boxRadius: shadow.radius }
+    Ring { step: 5; boxRadius: shadow.radius }
+    Ring { step: 6; boxRadius: shadow.radius }
 }
