@@ -30,7 +30,7 @@
 #include "platform/std/system_clock.h"
 #include "plugins/plugin_channels.h"
 #include "puzzles/puzzle_preview.h"
-#include "widgets/picture_provider.h"
+#include "widgets/image_providers.h"
 
 #if defined(_WIN32)
 #define SNOOPWICK_APP_EXPORT extern "C" __declspec(dllexport)
@@ -155,7 +155,7 @@ SNOOPWICK_APP_EXPORT engine::RunningApplication* snoopwick_application_main(
     // The game's QML module lives in the module's resources (":/Snoopwick/qmldir").
     context.qml.addImportPath(QStringLiteral("qrc:/"));
     // The engine takes ownership of the provider.
-    context.qml.addImageProvider(QLatin1String(PictureProvider::kName), new PictureProvider(assets));
+    addImageProviders(context.qml, assets);
     attachRegistry(context.qml, *application->registry);
     if (application->preview) {
         // The built-in pack's cues stand in for a pack of the preview's own.

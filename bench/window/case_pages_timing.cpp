@@ -35,7 +35,7 @@
 #include "platform/std/folder_asset_bundle.h"
 #include "platform/std/local_file_system.h"
 #include "platform/std/system_clock.h"
-#include "widgets/picture_provider.h"
+#include "widgets/image_providers.h"
 
 namespace {
 
@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
     window.resize(1280, 800);
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.addImageProvider(QLatin1String(PictureProvider::kName), new PictureProvider(assets));
+    addImageProviders(engine, assets);
     attachRegistry(engine, registry);
     Game game(engine, window);
     window.show();

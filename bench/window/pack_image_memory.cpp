@@ -20,7 +20,7 @@
 #include "domain/models/case_pack.h"
 #include "platform/std/folder_asset_bundle.h"
 #include "widgets/pack_image_view_model.h"
-#include "widgets/picture_provider.h"
+#include "widgets/image_providers.h"
 
 namespace {
 
@@ -76,9 +76,8 @@ int main(int argc, char** argv) {
     window.resize(1280, 800);
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.addImageProvider(QLatin1String(snoopwick::PictureProvider::kName),
-                            new snoopwick::PictureProvider(
-                                std::make_shared<snoopwick::FolderAssetBundle>(folder.path().toStdString())));
+    snoopwick::addImageProviders(
+        engine, std::make_shared<snoopwick::FolderAssetBundle>(folder.path().toStdString()));
     QQmlComponent component(&engine);
     component.setData("import Snoopwick\nPackImage { width: 1280; height: 720 }", QUrl());
     auto* image = qobject_cast<QQuickItem*>(component.create());

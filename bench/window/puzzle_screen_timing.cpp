@@ -42,7 +42,7 @@
 #include "puzzles/maze_drawing.h"
 #include "puzzles/puzzle_opening.h"
 #include "support/in_memory_preference_store.h"
-#include "widgets/picture_provider.h"
+#include "widgets/image_providers.h"
 
 namespace {
 
@@ -135,8 +135,7 @@ public:
         platform.secureRandom = std::make_shared<QtSecureRandom>();
         registry_ = std::make_unique<Providers>(std::move(platform), &preferences_, std::nullopt);
         engine_.addImportPath(QStringLiteral("qrc:/"));
-        engine_.addImageProvider(QLatin1String(PictureProvider::kName),
-                                 new PictureProvider(assets));
+        addImageProviders(engine_, assets);
         attachRegistry(engine_, *registry_);
         registry_->library();  // the built-in pack's cues, as in the game
 

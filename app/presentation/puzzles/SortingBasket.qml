@@ -55,11 +55,15 @@ PuzzleTarget {
             wrapMode: Text.Wrap
             Accessible.ignored: true
         }
-        EmojiText {
+        // What the basket holds so far: a row of emoji that wraps, so text rather than a picture.
+        Text {
             width: parent.width
             text: basket.row.contents ?? ""
-            size: 24
+            font.family: Theme.emojiFamily
+            font.pixelSize: 24
+            horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            Accessible.ignored: true
         }
     }
 

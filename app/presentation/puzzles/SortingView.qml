@@ -53,7 +53,7 @@ Item {
                         z: 1
                         x: pointer.x - width / 2
                         y: pointer.y - height / 2
-                        // Laid out only while it is shown: each layout decodes the emoji again.
+                        // Loaded only while it is shown: most pictures are never dragged.
                         text: dragging.active ? picture.text : ""
                         size: picture.size * 0.6
                         Drag.keys: ["puzzle-picture"]

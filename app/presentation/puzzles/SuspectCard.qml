@@ -43,8 +43,9 @@ PuzzleTarget {
         // The hat line stays when there is no hat, so that the faces of a row line up.
         EmojiText {
             width: parent.width
-            text: card.row.hat ? "🎩" : " "
+            text: "🎩"
             size: 24
+            opacity: card.row.hat ? 1 : 0
         }
         EmojiText {
             width: parent.width

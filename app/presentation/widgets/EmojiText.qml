@@ -1,13 +1,18 @@
 import QtQuick
 import Snoopwick
 
-// Emoji drawn with the colour emoji family (see fonts.h); decoration only, never announced.
-Text {
-    property real size: 30
+// Emoji (one, or a few on one line) drawn with the colour emoji family (see fonts.h) as a picture
+// that is drawn once per emoji and size for the whole program (emoji_picture_provider.h): laying
+// out the emoji font as text decodes its pictures again every time. Decoration only, never
+// announced. Centred in the space it is given.
+Image {
+    property string text
+    property real size: 30  // the font's pixel size
 
-    font.family: Theme.emojiFamily
-    font.pixelSize: size
-    verticalAlignment: Text.AlignVCenter
-    horizontalAlignment: Text.AlignHCenter
+    source: text.trim() === "" ? "" : "image://emoji/" + encodeURIComponent(text)
+    sourceSize.height: Math.round(size)
+    fillMode: Image.Pad
+    horizontalAlignment: Image.AlignHCenter
+    verticalAlignment: Image.AlignVCenter
     Accessible.ignored: true
 }

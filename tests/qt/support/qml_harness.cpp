@@ -18,7 +18,7 @@
 #include "platform/std/local_file_system.h"
 #include "platform/std/system_clock.h"
 #include "support/qt_wait.h"
-#include "widgets/picture_provider.h"
+#include "widgets/image_providers.h"
 
 namespace snoopwick::testing {
 
@@ -47,7 +47,7 @@ QmlHarness::QmlHarness() {
     platform.browser = browser_.opener();
     registry_ = std::make_unique<Providers>(std::move(platform), &preferences_, std::nullopt);
     engine_.addImportPath(QStringLiteral("qrc:/"));
-    engine_.addImageProvider(QLatin1String(PictureProvider::kName), new PictureProvider(assets));
+    addImageProviders(engine_, assets);
     attachRegistry(engine_, *registry_);
     window_.resize(1280, 800);
     window_.show();
