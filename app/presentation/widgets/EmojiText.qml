@@ -1,5 +1,4 @@
 import QtQuick
-import Snoopwick
 
 // Emoji (one, or a few on one line) drawn with the colour emoji family (see fonts.h) as a picture
 // that is drawn once per emoji and size for the whole program (emoji_picture_provider.h): laying
