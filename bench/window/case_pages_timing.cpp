@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QJSValue>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -162,14 +163,21 @@ public:
     }
 
     void setScreen(QQuickItem* page, const char* property, const QVariant& screen) {
-        QQmlProperty::write(page, QString::fromLatin1(property), screen);
+        if (!page || !QQmlProperty::write(page, QString::fromLatin1(property), screen)) {
+            std::fprintf(stderr, "could not set %s\n", property);
+            std::exit(1);
+        }
     }
     QVariant component(const char* name) const {
         return QQmlProperty::read(navigation_.get(), QString::fromLatin1(name));
     }
+    // StackView's initialItem is a script value: read as a QObject* it is always null, and a
+    // screen written to it would go nowhere.
     QQuickItem* board() const {
         return qobject_cast<QQuickItem*>(
-            QQmlProperty::read(navigation_.get(), QStringLiteral("initialItem")).value<QObject*>());
+            QQmlProperty::read(navigation_.get(), QStringLiteral("initialItem"))
+                .value<QJSValue>()
+                .toQObject());
     }
     void backToBoard() {
         QMetaObject::invokeMethod(navigation_.get(), "backToBoard");
