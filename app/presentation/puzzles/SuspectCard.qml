@@ -72,21 +72,27 @@ PuzzleTarget {
         }
     }
 
-    Icon {
+    // The cross and the tick are made only once shown: most cards never need them, and a glyph
+    // as large as the cross costs its layout on the puzzle's first frame.
+    Loader {
         anchors.centerIn: parent
-        visible: card.ruledOut
-        glyph: Icons.close
-        size: card.width * 0.8
-        color: Theme.errorRed
+        active: card.ruledOut
+        sourceComponent: Icon {
+            glyph: Icons.close
+            size: card.width * 0.8
+            color: Theme.errorRed
+        }
     }
 
-    Icon {
+    Loader {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: -Theme.spacingXs
-        visible: card.correct
-        glyph: Icons.checkCircle
-        size: card.width / 4
-        color: Theme.tileBorders[TileState.Correct]
+        active: card.correct
+        sourceComponent: Icon {
+            glyph: Icons.checkCircle
+            size: card.width / 4
+            color: Theme.tileBorders[TileState.Correct]
+        }
     }
 }
