@@ -79,7 +79,7 @@ PuzzleTarget {
         active: card.ruledOut
         sourceComponent: Icon {
             glyph: Icons.close
-            size: card.width * 0.8
+            size: Theme.suspectCardWidth * 0.8  // the card's own width
             color: Theme.errorRed
         }
     }
@@ -91,7 +91,7 @@ PuzzleTarget {
         active: card.correct
         sourceComponent: Icon {
             glyph: Icons.checkCircle
-            size: card.width / 4
+            size: Theme.suspectCardWidth / 4
             color: Theme.tileBorders[TileState.Correct]
         }
     }
