@@ -4,7 +4,9 @@
 // scene drawn. The empty page stands in for the screen behind the same tap (the board's
 // briefingScreen, the briefing's investigationScreen), so both sides include the tap, the
 // navigation and the frame. Pages come in without movement (reduce motion), as a transition's
-// 400 ms would hide the difference. Prints every run and the medians, in milliseconds.
+// 400 ms would hide the difference. Prints every run and the medians, in milliseconds, with two
+// parts of each: the tap itself (where a page is made) and the frame (from its synchronisation to
+// its swap, where the scene graph's render thread draws it).
 //
 //   case_pages_timing [runs]        (under Xvfb, as the game runs: scripts/with-xvfb)
 
@@ -20,6 +22,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -76,10 +79,18 @@ QQuickItem* findItem(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
+// A picture still on its way: an image that loads, or a pack picture that still shows the fill it
+// stands in with (its decoding image is hidden, so only its model tells).
 bool picturesLoading(QQuickItem* item) {
+    if (!item->isVisible()) return false;
     constexpr int loading = 2;  // QQuickImageBase::Status::Loading
-    if (item->isVisible() && item->inherits("QQuickImageBase") &&
-        item->property("status").toInt() == loading)
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == loading)
+        return true;
+    const QObjectList parts = item->children();
+    if (std::any_of(parts.begin(), parts.end(), [](QObject* part) {
+            return part->inherits("snoopwick::PackImageViewModel") &&
+                   part->property("showsLoadingFill").toBool();
+        }))
         return true;
     const QList<QQuickItem*> children = item->childItems();
     return std::any_of(children.begin(), children.end(), picturesLoading);
@@ -96,6 +107,22 @@ void waitUntil(const std::function<bool()>& condition) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 }
+
+// Lets the window fall idle: a tap that comes while a frame is still on its way has its page wait
+// for that frame, and the wait would hide part of what a slower page costs.
+void settle() {
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// One tap, in milliseconds from the tap: when the tap was handled (the new page made), when the
+// first frame that shows it with its pictures was synchronised, and when that frame was swapped.
+struct TapTimes {
+    double handled = -1;
+    double synchronised = -1;
+    double drawn = -1;
+};
 
 class Game {
 public:
@@ -131,35 +158,54 @@ public:
         waitUntil([&] { return frames_ > frame; });
     }
 
-    // Taps `key` on the current page and answers the milliseconds until the first frame that
-    // shows a new page with every picture on it drawn.
-    double tapUntilDrawn(const QString& key) {
+    // Taps `key` on the current page and times the first frame that shows a new page with every
+    // picture on it drawn.
+    TapTimes tapUntilDrawn(const QString& key) {
         QQuickItem* target = shown(key);
         QQuickItem* before = current();
         const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QElapsedTimer clock;
-        clock.start();
+        settle();
+        // The scene graph renders on its own thread, and frameSwapped reaches this thread late,
+        // maybe for an older frame. So the page is looked at as a frame is synchronised (this
+        // thread waits then), and that frame's swap is timed on the render thread. What the
+        // render thread touches is shared, as it may still be in a handler as they disconnect.
+        struct Watch {
+            QElapsedTimer clock;
+            std::atomic<bool> showsPage = false;
+            std::atomic<double> synchronised = -1;
+            std::atomic<double> drawn = -1;
+        };
+        const auto watch = std::make_shared<Watch>();
+        const auto synchronising = QObject::connect(
+            &window_, &QQuickWindow::afterSynchronizing, &window_,
+            [this, watch, before] {
+                watch->showsPage = current() != before && !picturesLoading(current());
+                if (watch->showsPage && watch->synchronised < 0)
+                    watch->synchronised = watch->clock.nsecsElapsed() / 1e6;
+            },
+            Qt::DirectConnection);
+        const auto swapping = QObject::connect(
+            &window_, &QQuickWindow::frameSwapped, &window_,
+            [watch] {
+                if (watch->showsPage && watch->drawn < 0)
+                    watch->drawn = watch->clock.nsecsElapsed() / 1e6;
+            },
+            Qt::DirectConnection);
+        watch->clock.start();
         QMouseEvent press(QEvent::MouseButtonPress, at, at, window_.mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
         QGuiApplication::sendEvent(&window_, &press);
         QMouseEvent release(QEvent::MouseButtonRelease, at, at, window_.mapToGlobal(at),
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QGuiApplication::sendEvent(&window_, &release);
-        double elapsed = -1;
+        const double handled = watch->clock.nsecsElapsed() / 1e6;
         waitUntil([&] {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-            return current() != before;
+            if (watch->drawn < 0) window_.update();
+            return watch->drawn >= 0;
         });
-        // The first frame after the new page has no picture left to load.
-        const auto swapped = QObject::connect(&window_, &QQuickWindow::frameSwapped, &window_, [&] {
-            if (elapsed < 0 && !picturesLoading(current())) elapsed = clock.nsecsElapsed() / 1e6;
-        });
-        waitUntil([&] {
-            if (elapsed < 0) window_.update();
-            return elapsed >= 0;
-        });
-        QObject::disconnect(swapped);
-        return elapsed;
+        QObject::disconnect(synchronising);
+        QObject::disconnect(swapping);
+        return {handled, watch->synchronised, watch->drawn};
     }
 
     void setScreen(QQuickItem* page, const char* property, const QVariant& screen) {
@@ -231,9 +277,12 @@ int main(int argc, char** argv) {
     const QString card = QStringLiteral("case-card-") + QString::fromLatin1(kCase);
     const QString start = QStringLiteral("briefing-start");
     std::map<std::string, std::vector<double>> times;
-    const auto note = [&](const char* what, int run, double ms) {
-        times[what].push_back(ms);
-        std::printf("run %2d  %-38s %7.1f ms\n", run, what, ms);
+    const auto note = [&](const std::string& what, int run, const TapTimes& tap) {
+        times[what].push_back(tap.drawn);
+        times[what + ": the tap"].push_back(tap.handled);
+        times[what + ": the frame"].push_back(tap.drawn - tap.synchronised);
+        std::printf("run %2d  %-38s %7.1f ms  (tap %.1f, frame %.1f)\n", run, what.c_str(), tap.drawn,
+                    tap.handled, tap.drawn - tap.synchronised);
     };
     for (int run = 1; run <= runs; ++run) {
         game.setScreen(game.board(), "briefingScreen", game.component("emptyPage"));
