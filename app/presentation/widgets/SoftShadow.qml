@@ -5,6 +5,9 @@ import Snoopwick
 // few widening rings of fading black: Qt 6.4's Quick has no blur effect of its own. The rings are
 // declared one by one: a page shows dozens of shadows, and a Repeater with its delegates costs
 // more to make than plain items.
+// Each ring is only its band outside the box (as wide as it reaches out, 4 px more below): the
+// box covers the rest, and filling it would blend six layers over the whole box at every frame.
+// Boxes that let a little through (a spot, the speech panel) show a shade under 3 % lighter.
 Item {
     id: shadow
 
@@ -19,7 +22,9 @@ Item {
         width: parent.width + spread
         height: parent.height + spread
         radius: boxRadius + spread / 2
-        color: Qt.rgba(0, 0, 0, 0.2 / 6)
+        color: "transparent"
+        border.width: spread / 2 + 4
+        border.color: Qt.rgba(0, 0, 0, 0.2 / 6)
     }
 
     Ring { step: 1; boxRadius: shadow.radius }
