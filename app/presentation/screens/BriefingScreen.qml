@@ -17,7 +17,8 @@ Rectangle {
 
     function startInvestigating() {
         briefing.leave()
-        navigation.replaceKidRoute(investigationScreen, { caseId: caseId }, briefing.reduceMotion())
+        navigation.replaceKidRoute(investigationAhead.take(), { caseId: caseId },
+                                   briefing.reduceMotion())
     }
 
     function close() {
@@ -32,8 +33,19 @@ Rectangle {
         caseId: screen.caseId
     }
 
+    // The investigation is made while the briefing is read, so that it comes at once.
+    PageAhead {
+        id: investigationAhead
+        navigation: screen.navigation
+        screen: screen.investigationScreen
+        properties: ({ caseId: screen.caseId })
+    }
+
     FirstFrame {
-        onShown: briefing.begin()
+        onShown: {
+            briefing.begin()
+            if (briefing.available) investigationAhead.make()
+        }
     }
 
     TopBar {
