@@ -9,6 +9,7 @@
 
 #include "application/progress_safekeeping.h"
 #include "application/providers.h"
+#include "platform/std/folder_asset_bundle.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fault_injecting_file_system.h"
 #include "support/fixed_clock.h"
@@ -29,7 +30,12 @@ struct ParentArea {
     std::shared_ptr<FaultInjectingFileSystem> files = std::make_shared<FaultInjectingFileSystem>();
     std::shared_ptr<InlineTaskRunner> tasks = std::make_shared<InlineTaskRunner>();
     InMemoryPreferenceStore preferences;
-    Providers registry{{.files = files, .tasks = tasks, .clock = clock}, &preferences, std::nullopt};
+    Providers registry{{.assets = std::make_shared<FolderAssetBundle>(SNOOPWICK_SOURCE_DIR),
+                        .files = files,
+                        .tasks = tasks,
+                        .clock = clock},
+                       &preferences,
+                       std::nullopt};
     FakeFileDialogs dialogs;
     RecordingScreen screen;
     ProgressSafekeeping keeping{{registry.progressRepository(), registry.progress(),
