@@ -53,6 +53,9 @@ std::unique_ptr<Engine> Engine::create(const Project& project) {
         state->application = std::make_unique<QGuiApplication>(state->argc, state->argv.data());
     }
     state->module.setFileName(QString::fromStdU16String(project.applicationModule.u16string()));
+    // The module lives as long as the process: Qt would otherwise unload it while tearing down,
+    // after which a report about its memory could no longer name it.
+    state->module.setLoadHints(QLibrary::PreventUnloadHint);
     state->entry = reinterpret_cast<ApplicationEntry>(state->module.resolve(kApplicationEntryName));
     if (!state->entry) {
         std::fprintf(stderr, "The application module could not be loaded: %s\n",

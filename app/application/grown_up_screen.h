@@ -12,6 +12,8 @@ struct Question {
     struct TickBox {
         std::string label;
         std::string hint;
+
+        bool operator==(const TickBox&) const = default;
     };
 
     std::string title;

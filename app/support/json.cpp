@@ -2,14 +2,30 @@
 
 #include <limits>
 
+#include "support/json_reader.h"
+
 namespace snoopwick {
+namespace {
+
+// Whether `text` is JSON that a document may be built from. The reader checks it without
+// recursion, so nesting too deep for the code that copies and walks a document is refused here.
+bool isDecodable(std::string_view text) {
+    try {
+        JsonReader reader(text);
+        reader.skipValue();
+        reader.finish();
+        return true;
+    } catch (const JsonSyntaxError&) {
+        return false;
+    }
+}
+
+}  // namespace
 
 Json decodeJson(std::string_view text, std::string_view what) {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error&) {
-        throw JsonDecodeError(std::string(what) + " is not valid JSON");
-    }
+    const auto value = tryDecodeJson(text);
+    if (!value) throw JsonDecodeError(std::string(what) + " is not valid JSON");
+    return std::move(*value);
 }
 
 Json decodeJsonObject(std::string_view text, std::string_view what) {
@@ -19,9 +35,14 @@ Json decodeJsonObject(std::string_view text, std::string_view what) {
 }
 
 std::optional<Json> tryDecodeJson(std::string_view text) {
-    Json value = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
+    if (!isDecodable(text)) return std::nullopt;
+    try {
+        Json value = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+        if (value.is_discarded()) return std::nullopt;
+        return value;
+    } catch (const Json::exception&) {
+        return std::nullopt;  // the decoder's own words never reach a caller
+    }
 }
 
 std::string encodeJson(const Json& value, int indent) {

@@ -1,6 +1,9 @@
 #include "support/json_reader.h"
 
+#include <clocale>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 
 #include "support/utf8_append.h"
 
@@ -43,6 +46,18 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
     return 0;
 }
 
+// Whether the number written in `number` (valid JSON) is a finite double, decided as the JSON
+// decoder decides it: by strtod, with the point read as the locale's decimal point.
+bool isFiniteDouble(std::string_view number) {
+    std::string text(number);
+    if (const char point = *std::localeconv()->decimal_point; point != '.') {
+        for (char& c : text) {
+            if (c == '.') c = point;
+        }
+    }
+    return std::isfinite(std::strtod(text.c_str(), nullptr));
+}
+
 }  // namespace
 
 JsonReader::JsonReader(std::string_view text) : text_(text) {
@@ -68,6 +83,11 @@ void JsonReader::expect(char c) {
     skipWhiteSpace();
     if (at_ >= text_.size() || text_[at_] != c) fail();
     ++at_;
+}
+
+void JsonReader::open(char bracket) {
+    expect(bracket);
+    if (++depth_ > kMaxDepth) fail();
 }
 
 bool JsonReader::skipClosing(char closing) {
@@ -151,19 +171,21 @@ void JsonReader::skipValue() {
     while (true) {
         switch (next()) {
             case Kind::object:
-                ++at_;
+                open('{');
                 if (!skipClosing('}')) {
                     closers += '}';
                     readKey();
                     continue;
                 }
+                --depth_;
                 break;
             case Kind::array:
-                ++at_;
+                open('[');
                 if (!skipClosing(']')) {
                     closers += ']';
                     continue;
                 }
+                --depth_;
                 break;
             case Kind::string:
                 scanString(nullptr);
@@ -176,7 +198,10 @@ void JsonReader::skipValue() {
                 break;
         }
         // A value ended: close what it ends, then go on with the next value, if any.
-        while (!closers.empty() && !skipComma(closers.back())) closers.pop_back();
+        while (!closers.empty() && !skipComma(closers.back())) {
+            closers.pop_back();
+            --depth_;
+        }
         if (closers.empty()) return;
         if (closers.back() == '}') readKey();
     }
@@ -260,6 +285,7 @@ void JsonReader::scanNumber(std::optional<long long>* integer) {
         while (at_ < text_.size() && isDigit(text_[at_])) ++at_;
         if (at_ == from) fail();
     };
+    const std::size_t start = at_;
     const bool negative = text_[at_] == '-';
     if (negative) ++at_;
     const std::size_t integerStart = at_;
@@ -280,6 +306,13 @@ void JsonReader::scanNumber(std::optional<long long>* integer) {
         if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) ++at_;
         digitsFrom(at_);
         whole = false;
+    }
+    // The decoder reads a number with a fraction or an exponent, or a whole number beyond 64
+    // bits, as a double, and refuses one too large for it. Short whole numbers always fit.
+    constexpr std::size_t kDigitsThatAlwaysFit = 300;
+    if ((!whole || integerEnd - integerStart > kDigitsThatAlwaysFit) &&
+        !isFiniteDouble(text_.substr(start, at_ - start))) {
+        fail();
     }
     if (!integer || !whole) return;
     // Magnitudes beyond long long stay at its limit: such a value is out of every range we check.

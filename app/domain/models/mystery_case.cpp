@@ -36,25 +36,29 @@ struct CaseValue {
     std::string text;
     long long integer = 0;
     std::vector<CaseValue> items;
-    std::vector<std::pair<std::string, CaseValue>> members;  // the keys read, in file order
+    // The keys read, in file order, and their values. Two lists rather than one of pairs: a pair
+    // may not hold the type that is still being declared.
+    std::vector<std::string> keys;
+    std::vector<CaseValue> members;
 
     const CaseValue& operator[](std::string_view key) const {
         static const CaseValue kAbsent;
-        for (const auto& [name, value] : members) {
-            if (name == key) return value;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i] == key) return members[i];
         }
         return kAbsent;
     }
 
     // Like a JSON document, a key given twice keeps its first place and its last value.
     void setMember(std::string key, CaseValue value) {
-        for (auto& [name, existing] : members) {
-            if (name == key) {
-                existing = std::move(value);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i] == key) {
+                members[i] = std::move(value);
                 return;
             }
         }
-        members.emplace_back(std::move(key), std::move(value));
+        keys.push_back(std::move(key));
+        members.push_back(std::move(value));
     }
 };
 

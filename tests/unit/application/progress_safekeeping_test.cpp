@@ -124,6 +124,12 @@ TEST_F(ProgressSafekeepingTest, FilesThatAreNotReadableBackupsChangeNothing) {
         {"another kind of file", R"({"kind": "Snoopwick-Backup", "progress": {}})", notABackup},
         {"a backup without progress", R"({"kind": "snoopwick-backup"})", notABackup},
         {"not JSON", "Dear diary, today I found the crown.", notABackup},
+        {"a number too large for a double",
+         R"({"kind": "snoopwick-backup", "progress": {"adaptiveOffset": 1e999}})", notABackup},
+        {"nested deeper than any backup",
+         R"({"kind": "snoopwick-backup", "progress": {}, "extra": )" + std::string(100, '[') +
+             std::string(100, ']') + "}",
+         notABackup},
         {"bytes that are not UTF-8",
          std::string(R"({"kind": "snoopwick-backup", "progress": {"nickname": "Ren)") + "\xe9" +
              R"("}})",

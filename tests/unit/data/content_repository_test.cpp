@@ -108,6 +108,8 @@ TEST_F(InstalledPackLoading, LeavesOutABrokenPackWithoutThrowing) {
          }},
         {"assets.json not an object", [&] { writeJson(folder / "assets.json", Json::array()); }},
         {"audio_map.json not JSON", [&] { temp.write("space-capers_v1.2.0/audio_map.json", ""); }},
+        {"a number too large in assets.json",
+         [&] { temp.write("space-capers_v1.2.0/assets.json", R"({"caseBackgrounds": {}, "size": -1e309})"); }},
     };
     for (const auto& [name, breakIt] : breakages) {
         std::filesystem::remove_all(folder);

@@ -41,7 +41,10 @@ TEST_F(ProgressRepositoryTest, SavesAndLoadsProgressAndSettings) {
 }
 
 TEST_F(ProgressRepositoryTest, SetsAsideUnreadableProgressUntilTheNextSave) {
-    for (const char* unreadable : {"{not json", "[1,2]", R"({"adaptiveOffset":"1"})", "\xff"}) {
+    const std::string tooDeep = R"({"cases": )" + std::string(100, '[') + std::string(100, ']') + "}";
+    for (const std::string& unreadable :
+         {std::string("{not json"), std::string("[1,2]"), std::string(R"({"adaptiveOffset":"1"})"),
+          std::string(R"({"adaptiveOffset":1e999})"), tooDeep, std::string("\xff")}) {
         store.setString("progress_v1", unreadable);
         EXPECT_EQ(repository.loadProgress(), PlayerProgress{}) << unreadable;
         EXPECT_EQ(store.getString("progress_v1_corrupt"), unreadable);

@@ -2,43 +2,15 @@
 // into a JSON document: the same case, or the same refusal, for every kind of text.
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include "domain/models/content_format_exception.h"
-#include "domain/models/case_text.h"
-#include "domain/models/mystery_case.h"
 #include "support/case_json.h"
+#include "support/case_reading.h"
 
 namespace snoopwick {
 namespace {
 
-struct Outcome {
-    std::optional<MysteryCase> parsed;
-    std::string refusal;
-
-    bool operator==(const Outcome&) const = default;
-};
-
-template <class Parse>
-Outcome outcomeOf(Parse&& parse) {
-    try {
-        return {parse(), {}};
-    } catch (const JsonDecodeError& error) {
-        return {std::nullopt, error.what()};
-    } catch (const ContentFormatException& error) {
-        return {std::nullopt, error.message()};
-    }
-}
-
-Outcome throughDocument(std::string_view text) {
-    return outcomeOf([&] {
-        return MysteryCase::fromJson(decodeJsonObject(text, "case_001.json"), "pack", 1);
-    });
-}
-
-Outcome straightFromText(std::string_view text) {
-    return outcomeOf([&] { return caseFromText(text, "case_001.json", "pack", 1); });
-}
+using testing::CaseReading;
+using testing::caseStraightFromText;
+using testing::caseThroughDocument;
 
 const std::string kValid = testing::validCaseJson().dump(2);
 
@@ -50,13 +22,15 @@ std::string withLast(const std::string& member) {
     return kValid.substr(0, kValid.rfind('}')) + "," + member + "}";
 }
 
+std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     text.replace(text.find(from), from.size(), to);
     return text;
 }
 
 TEST(CaseText, ReadsEveryTextAsTheJsonDocumentDoes) {
-    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    const std::string deep = nested(5000);
     const std::vector<std::pair<const char*, std::string>> texts = {
         {"valid", kValid},
         {"compact", testing::validCaseJson().dump()},
@@ -117,16 +91,29 @@ TEST(CaseText, ReadsEveryTextAsTheJsonDocumentDoes) {
         {"stars beyond long long", replaced(kValid, "\"stars\": 3", "\"stars\": 9223372036854775813")},
         {"stars far below zero", replaced(kValid, "\"stars\": 3", "\"stars\": -9223372036854775813")},
         {"stars as text", replaced(kValid, "\"stars\": 3", "\"stars\": \"3\"")},
+        {"stars too large for a double", replaced(kValid, "\"stars\": 3", "\"stars\": 1E999")},
+        {"an unread number too large for a double", withFirst(R"("extra": [-1e309])")},
+        {"an unread whole number of 400 digits", withFirst("\"extra\": " + std::string(400, '7'))},
+        {"an unread number too small for a double", withFirst(R"("extra": 1e-999)")},
+        {"nesting at the limit", withFirst("\"extra\": " + nested(63))},
+        {"nesting past the limit", withFirst("\"extra\": " + nested(64))},
         {"a puzzle that is an array", replaced(kValid, "\"puzzles\": [", "\"puzzles\": [[1, {}], ")},
     };
     for (const auto& [label, text] : texts) {
         SCOPED_TRACE(label);
-        const Outcome expected = throughDocument(text);
-        const Outcome actual = straightFromText(text);
+        const CaseReading expected = caseThroughDocument(text);
+        const CaseReading actual = caseStraightFromText(text);
         EXPECT_EQ(actual.refusal, expected.refusal);
         EXPECT_EQ(actual.parsed.has_value(), expected.parsed.has_value());
         EXPECT_TRUE(actual == expected);
     }
+}
+
+TEST(CaseText, ReadsNestingUpToTheLimitAndRefusesItBeyond) {
+    // The case itself is the first level.
+    EXPECT_TRUE(caseStraightFromText(withFirst("\"extra\": " + nested(63))).parsed);
+    EXPECT_EQ(caseStraightFromText(withFirst("\"extra\": " + nested(64))).refusal,
+              "case_001.json is not valid JSON");
 }
 
 }  // namespace

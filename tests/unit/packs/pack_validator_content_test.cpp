@@ -97,6 +97,19 @@ TEST(PackValidatorContent, RefusesBrokenPacksWithReasonAndDetail) {
                              [](std::string& b) { b = "{"; });
          },
          PackRejection::invalidJson, "manifest.json"},
+        {"manifest with a number too large for a double",
+         [] {
+             return tampered(PackDraft::sample().sealed(), "manifest.json",
+                             [](std::string& b) { b.insert(1, R"("size": 1E999, )"); });
+         },
+         PackRejection::invalidJson, "manifest.json"},
+        {"manifest nested deeper than any file the game writes",
+         [] {
+             return tampered(PackDraft::sample().sealed(), "manifest.json", [](std::string& b) {
+                 b.insert(1, "\"extra\": " + std::string(64, '[') + std::string(64, ']') + ", ");
+             });
+         },
+         PackRejection::invalidJson, "manifest.json"},
         {"manifest without a title",
          [] {
              return withManifest(PackDraft::sample().sealed(), [](Json& m) { m.erase("title"); });

@@ -87,8 +87,9 @@ TEST(PackValidatorReader, StoredFilesAreSharedWithTheArchiveAndOutliveIt) {
     ASSERT_EQ(pack.files.size(), sealed.size());
     for (const auto& [name, bytes] : pack.files) {
         SCOPED_TRACE(name);
-        const auto original = std::find_if(sealed.begin(), sealed.end(),
-                                           [&](const auto& file) { return file.first == name; });
+        const auto original =
+            std::find_if(sealed.begin(), sealed.end(),
+                         [&name = name](const auto& file) { return file.first == name; });
         ASSERT_NE(original, sealed.end());
         EXPECT_EQ(bytes, original->second);
         const bool insideArchive = bytes.data() >= archiveBegin && bytes.data() < archiveEnd;

@@ -44,6 +44,22 @@ TEST(PacktoolLint, NamesEveryBrokenFileAndItsRule) {
     EXPECT_NE(run.out.find("manifest.json: warning: the cover picture"), std::string::npos) << run.out;
 }
 
+TEST(PacktoolLint, NamesANumberTooLargeInPlainWords) {
+    testing::TempDir temp;
+    const auto folder = temp.path() / "pack";
+    testing::writePackFolder(folder, "space-capers", {"moon-cheese"});
+    std::string text = testing::validCaseJson("moon-cheese").dump();
+    text.replace(text.find("\"stars\":3"), 9, "\"stars\":1E999");
+    temp.write("pack/cases/case_001.json", text);
+
+    const auto run = lint({folder.string()});
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("cases/case_001.json: the file is not valid JSON"),
+              std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("json.exception"), std::string::npos) << run.out;
+}
+
 TEST(PacktoolLint, RequiresIntegrityUnlessBundledAndTheSideFilesWhenBundled) {
     testing::TempDir temp;
     const auto folder = temp.path() / "pack";
