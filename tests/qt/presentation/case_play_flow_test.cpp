@@ -98,7 +98,7 @@ TEST(CasePlayScreens, ACaseGoesFromTheBoardThroughItsScreensBackToTheBoardWithIt
     ASSERT_TRUE(testing::waitUntil([&] { return testing::findItem(game.current(), "hotspot-1"); }));
     EXPECT_EQ(game.depth(), 2);
     EXPECT_EQ(testing::findItem(game.navigation, "briefing-start"), nullptr);
-    EXPECT_EQ(game.textOf(QStringLiteral("notebook-clues")), QStringLiteral("Clues found (0 of 3)"));
+    EXPECT_EQ(game.textOf(QStringLiteral("notebook-clues")), QStringLiteral("Clues found (0 of 4)"));
     EXPECT_NE(testing::findItem(game.navigation, "investigation-side-by-side"), nullptr);
 
     // Every spot but the sparkle, so that the stars tell that it was missed.
