@@ -1,5 +1,6 @@
 #include "support/lower_case.h"
 
+#include <unicode/stringoptions.h>
 #include <unicode/ustring.h>
 
 #include <stdexcept>
