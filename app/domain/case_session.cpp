@@ -123,7 +123,7 @@ std::vector<std::string> buildChoices(const MysteryCase& mysteryCase, ChallengeL
                                       SeededRandom& random) {
     const std::size_t others = choiceCount(level) - 1;
     std::vector<std::string> choices;
-    for (const Suspect& suspect : mysteryCase.suspects) choices.push_back(suspect.answer);
+    for (const CaseSuspect& suspect : mysteryCase.suspects) choices.push_back(suspect.answer);
     if (choices.size() >= others) {
         random.shuffle(choices);
         choices.resize(others);
@@ -237,7 +237,7 @@ bool CaseSession::accuse(const std::string& answer) {
     }
     ++wrongGuesses_;
     ruledOutClue_.reset();
-    for (const Suspect& suspect : mysteryCase_.suspects) {
+    for (const CaseSuspect& suspect : mysteryCase_.suspects) {
         if (suspect.answer == answer) ruledOutClue_ = suspect.clueIndex();
     }
     return false;

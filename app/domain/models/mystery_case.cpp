@@ -170,13 +170,13 @@ int rangeField(const CaseValue& object, std::string_view key, const std::string&
 
 // Suspects may be left out (packs written before they existed); when given, each one differs from
 // the answer and from the others regardless of letter case, and names one of the case's clues.
-std::vector<Suspect> suspectsField(const CaseValue& file, const MysteryCase& c) {
+std::vector<CaseSuspect> suspectsField(const CaseValue& file, const MysteryCase& c) {
     const CaseValue& list = file["suspects"];
     if (list.kind == CaseValue::Kind::absent) return {};
     if (list.kind != CaseValue::Kind::array) refuse("\"suspects\" must be a list");
     constexpr std::size_t kAnswerLimit = 200;
     const std::string clueRange = "1\u2013" + std::to_string(c.clues.size());
-    std::vector<Suspect> suspects;
+    std::vector<CaseSuspect> suspects;
     std::vector<std::string> folded{text::foldCase(c.answer)};
     for (const CaseValue& entry : list.items) {
         const std::string name = "suspect " + std::to_string(suspects.size() + 1);

@@ -19,14 +19,14 @@ struct PuzzleSpec {
 
 // Someone or something of the story who could have done it, but did not: a wrong answer offered
 // beside the right one, and the clue (a number from 1 in the case's clues) that shows why.
-struct Suspect {
+struct CaseSuspect {
     std::string answer;
     int ruledOutBy = 1;
 
     // The ruling clue's index in the case's clues.
     int clueIndex() const { return ruledOutBy - 1; }
 
-    bool operator==(const Suspect&) const = default;
+    bool operator==(const CaseSuspect&) const = default;
 };
 
 // One case of a pack, as parsed from its case file. A value: never changed after parsing.
@@ -46,7 +46,7 @@ struct MysteryCase {
     std::string collectible;
     std::string narration;
     std::array<int, 3> difficulty{1, 1, 1};  // indexed by ChallengeLevel
-    std::vector<Suspect> suspects;           // optional in the file: none for older packs
+    std::vector<CaseSuspect> suspects;       // optional in the file: none for older packs
 
     int difficultyFor(ChallengeLevel level) const { return difficulty[static_cast<int>(level)]; }
 

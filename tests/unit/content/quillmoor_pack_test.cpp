@@ -180,7 +180,7 @@ TEST_F(QuillmoorPack, EveryCaseHasThreeSuspectsRuledOutByDifferentClues) {
         ASSERT_EQ(mysteryCase.suspects.size(), 3u) << mysteryCase.caseId;
         std::set<int> rulingClues;
         int ruledOutByTheScene = 0;
-        for (const Suspect& suspect : mysteryCase.suspects) {
+        for (const CaseSuspect& suspect : mysteryCase.suspects) {
             EXPECT_TRUE(rulingClues.insert(suspect.ruledOutBy).second)
                 << mysteryCase.caseId << ": clue " << suspect.ruledOutBy << " rules out two suspects";
             if (suspect.ruledOutBy == 1) ++ruledOutByTheScene;

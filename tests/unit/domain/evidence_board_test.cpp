@@ -13,7 +13,7 @@ constexpr const char* kAnswer = "The parrot took it.";
 
 // A session of a one-puzzle case with three clues, played up to the evidence board.
 CaseSession playedToTheBoard(ChallengeLevel level = ChallengeLevel::superSleuth,
-                             std::vector<Suspect> suspects = {}) {
+                             std::vector<CaseSuspect> suspects = {}) {
     MysteryCase mysteryCase;
     mysteryCase.suspects = std::move(suspects);
     mysteryCase.caseId = "q-001";

@@ -122,15 +122,15 @@ TEST(MysteryCase, ParsesTrimmedValuesAndIgnoresExtraKeys) {
 // are ignored like any other.
 TEST(MysteryCase, ReadsSuspectsWhenGivenAndNoneWhenLeftOut) {
     Json json = validCaseJson();
-    EXPECT_EQ(MysteryCase::fromJson(json, "p", 1).suspects, std::vector<Suspect>{});
+    EXPECT_EQ(MysteryCase::fromJson(json, "p", 1).suspects, std::vector<CaseSuspect>{});
     json["suspects"] = Json::array();
-    EXPECT_EQ(MysteryCase::fromJson(json, "p", 1).suspects, std::vector<Suspect>{});
+    EXPECT_EQ(MysteryCase::fromJson(json, "p", 1).suspects, std::vector<CaseSuspect>{});
 
     const std::string longest(200, 'a');
     json["suspects"] = {suspect("  The wind blew it away. ", 2), suspect(longest, 1)};
     json["suspects"][0]["seenBy"] = "Mister Finch";
     const MysteryCase c = MysteryCase::fromJson(json, "p", 1);
-    EXPECT_EQ(c.suspects, (std::vector<Suspect>{{"The wind blew it away.", 2}, {longest, 1}}));
+    EXPECT_EQ(c.suspects, (std::vector<CaseSuspect>{{"The wind blew it away.", 2}, {longest, 1}}));
     EXPECT_EQ(c.suspects[0].clueIndex(), 1);
     EXPECT_EQ(caseFromText(json.dump(), "case", "p", 1), c);
 }
