@@ -48,7 +48,7 @@ T.AbstractButton {
         Icon {
             anchors.top: parent.top
             anchors.right: parent.right
-            anchors.margins: -Theme.spacingS
+            anchors.margins: Theme.spacingS
             visible: card.marked
             glyph: Icons.lightbulb
             size: Theme.spacingXxl
