@@ -168,7 +168,7 @@ TEST(Investigation, APuzzleThatCannotBeStoredStillRevealsItsCluesAndTellsTheGrow
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told.first().first().toString(),
               QStringLiteral("The game's progress could not be saved on this device."));
-    EXPECT_EQ(play.session().foundClues().size(), 2u);
+    EXPECT_EQ(play.session().foundClues().size(), 3u);  // clues 2 to 4, all from the one puzzle
     EXPECT_TRUE(play.model.caption().startsWith(QStringLiteral("New clue: ")));
 }
 
