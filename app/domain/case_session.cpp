@@ -110,24 +110,40 @@ std::size_t choiceCount(ChallengeLevel level) {
     return 2;
 }
 
-std::vector<std::string> buildChoices(const std::string& answer, ChallengeLevel level,
+bool holds(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The wrong answers offered beside the right one. The case's own suspects come first: N - 1 of
+// them drawn when there are enough, all of them otherwise. What is still missing comes from the
+// pack's other answers and then the stand-ins, so a case without suspects is dealt exactly as
+// before suspects existed, draw for draw.
+std::vector<std::string> buildChoices(const MysteryCase& mysteryCase, ChallengeLevel level,
                                       const std::vector<std::string>& packAnswers,
                                       SeededRandom& random) {
     const std::size_t others = choiceCount(level) - 1;
     std::vector<std::string> choices;
-    for (const auto& candidate : packAnswers) {
-        if (candidate != answer &&
-            std::find(choices.begin(), choices.end(), candidate) == choices.end()) {
-            choices.push_back(candidate);
+    for (const CaseSuspect& suspect : mysteryCase.suspects) choices.push_back(suspect.answer);
+    if (choices.size() >= others) {
+        random.shuffle(choices);
+        choices.resize(others);
+    } else {
+        std::vector<std::string> fill;
+        for (const auto& candidate : packAnswers) {
+            if (candidate != mysteryCase.answer && !holds(choices, candidate) && !holds(fill, candidate))
+                fill.push_back(candidate);
+        }
+        random.shuffle(fill);
+        for (std::string& candidate : fill) {
+            if (choices.size() >= others) break;
+            choices.push_back(std::move(candidate));
+        }
+        for (const char* fixed : kFixedAnswers) {
+            if (choices.size() >= others) break;
+            choices.emplace_back(fixed);
         }
     }
-    random.shuffle(choices);
-    if (choices.size() > others) choices.resize(others);
-    for (const char* fixed : kFixedAnswers) {
-        if (choices.size() >= others) break;
-        choices.emplace_back(fixed);
-    }
-    choices.insert(choices.begin(), answer);
+    choices.insert(choices.begin(), mysteryCase.answer);
     random.shuffle(choices);
     return choices;
 }
@@ -142,7 +158,7 @@ CaseSession::CaseSession(MysteryCase mysteryCase, int adaptiveOffset, ChallengeL
       difficulty_(Scoring::effectiveDifficulty(mysteryCase_, level, adaptiveOffset)) {
     SeededRandom random(static_cast<std::uint64_t>(seed_));
     hotspots_ = buildHotspots(mysteryCase_, cluesForStage(0), difficulty_, random);
-    choices_ = buildChoices(mysteryCase_.answer, level_, packAnswers, random);
+    choices_ = buildChoices(mysteryCase_, level_, packAnswers, random);
 }
 
 void CaseSession::advanceTo(CaseStage stage) {
@@ -220,11 +236,19 @@ bool CaseSession::accuse(const std::string& answer) {
         return true;
     }
     ++wrongGuesses_;
+    ruledOutClue_.reset();
+    for (const CaseSuspect& suspect : mysteryCase_.suspects) {
+        if (suspect.answer == answer) ruledOutClue_ = suspect.clueIndex();
+    }
     return false;
 }
 
 std::string CaseSession::accuseHint() const {
     const auto& clues = mysteryCase_.clues;
+    if (ruledOutClue_) {
+        return "Not quite! Read this clue again: \u201C" + clues.at(*ruledOutClue_) +
+               "\u201D. Could that be right?";
+    }
     if (wrongGuesses_ < 2 || clues.empty()) {
         return "Not quite \u2014 good try, detective! Look at your evidence board again.";
     }

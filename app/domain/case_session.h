@@ -34,7 +34,8 @@ struct Hotspot {
 class CaseSession {
 public:
     // Places the spots and builds the answers from one generator seeded with the clock's time.
-    // `packAnswers` are the answers of every case of the pack, in pack order.
+    // `packAnswers` are the answers of every case of the pack, in pack order; they make up the
+    // wrong answers where the case has too few suspects of its own.
     CaseSession(MysteryCase mysteryCase, int adaptiveOffset, ChallengeLevel level,
                 const std::vector<std::string>& packAnswers, const Clock& clock);
 
@@ -79,8 +80,11 @@ public:
 
     // True for the case's answer exactly, which solves the case; otherwise counts a wrong guess.
     bool accuse(const std::string& answer);
-    // What to say after a wrong accusation: from the second one on, a clue to read again.
+    // What to say after a wrong accusation: for a suspect, at once the clue that rules it out;
+    // for any other wrong answer, from the second one on, a clue to read again.
     std::string accuseHint() const;
+    // The clue that rules out the last wrong answer, when that answer was one of the suspects.
+    std::optional<int> ruledOutClue() const { return ruledOutClue_; }
 
     CaseOutcome outcome() const { return {hintsUsed_, bonusFound_}; }
 
@@ -100,6 +104,7 @@ private:
     OrderedSet<int> pinnedClues_;
     int hintsUsed_ = 0;
     int wrongGuesses_ = 0;
+    std::optional<int> ruledOutClue_;
     bool bonusFound_ = false;
 };
 

@@ -14,7 +14,10 @@ std::vector<EvidenceBoard::ClueCard> EvidenceBoard::clueCards() const {
     for (int i = 0; i < static_cast<int>(clues.size()); ++i) {
         if (!session_.foundClues().contains(i)) continue;
         const bool pinned = session_.pinnedClues().contains(i);
-        cards.push_back({i, clues[i], pinned, "Clue: " + clues[i] + (pinned ? ", pinned" : "")});
+        const bool marked = session_.ruledOutClue() == i;
+        cards.push_back({i, clues[i], pinned, marked,
+                         "Clue: " + clues[i] + (pinned ? ", pinned" : "") +
+                             (marked ? ", read this clue again" : "")});
     }
     return cards;
 }

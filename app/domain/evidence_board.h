@@ -25,7 +25,9 @@ public:
         int clue = 0;  // index in the case's clue list
         std::string text;
         bool pinned = false;
-        std::string label;  // "Clue: {clue}", with ", pinned"
+        // The clue that rules out the wrong suspect just named: shown in the hint look.
+        bool marked = false;
+        std::string label;  // "Clue: {clue}", with ", pinned" and ", read this clue again"
 
         bool operator==(const ClueCard&) const = default;
     };

@@ -1,5 +1,6 @@
 #include "support/lower_case.h"
 
+#include <unicode/stringoptions.h>
 #include <unicode/ustring.h>
 
 #include <stdexcept>
@@ -24,28 +25,39 @@ std::basic_string<Unit> converted(std::size_t guess, Convert convert) {
     return out;
 }
 
+std::u16string toUnits(std::string_view utf8) {
+    return converted<char16_t>(utf8.size(), [&](char16_t* dest, int32_t capacity, UErrorCode& status) {
+        int32_t length = 0;
+        u_strFromUTF8WithSub(dest, capacity, &length, utf8.data(), static_cast<int32_t>(utf8.size()),
+                             0xFFFD, nullptr, &status);
+        return length;
+    });
+}
+
+std::string toUtf8(const std::u16string& units) {
+    return converted<char>(units.size() * 3, [&](char* dest, int32_t capacity, UErrorCode& status) {
+        int32_t length = 0;
+        u_strToUTF8(dest, capacity, &length, units.data(), static_cast<int32_t>(units.size()), &status);
+        return length;
+    });
+}
+
 }  // namespace
 
 std::string lowerCase(std::string_view utf8) {
-    const std::u16string units =
-        converted<char16_t>(utf8.size(), [&](char16_t* dest, int32_t capacity, UErrorCode& status) {
-            int32_t length = 0;
-            u_strFromUTF8WithSub(dest, capacity, &length, utf8.data(),
-                                 static_cast<int32_t>(utf8.size()), 0xFFFD, nullptr, &status);
-            return length;
-        });
+    const std::u16string units = toUnits(utf8);
     // The empty locale name is the root locale: no Turkish dotless i, no Lithuanian dots.
-    const std::u16string lower = converted<char16_t>(
-        units.size(), [&](char16_t* dest, int32_t capacity, UErrorCode& status) {
-            return u_strToLower(dest, capacity, units.data(), static_cast<int32_t>(units.size()),
-                                "", &status);
-        });
-    return converted<char>(utf8.size(), [&](char* dest, int32_t capacity, UErrorCode& status) {
-        int32_t length = 0;
-        u_strToUTF8(dest, capacity, &length, lower.data(), static_cast<int32_t>(lower.size()),
-                    &status);
-        return length;
-    });
+    return toUtf8(converted<char16_t>(units.size(), [&](char16_t* dest, int32_t capacity, UErrorCode& status) {
+        return u_strToLower(dest, capacity, units.data(), static_cast<int32_t>(units.size()), "", &status);
+    }));
+}
+
+std::string foldCase(std::string_view utf8) {
+    const std::u16string units = toUnits(utf8);
+    return toUtf8(converted<char16_t>(units.size(), [&](char16_t* dest, int32_t capacity, UErrorCode& status) {
+        return u_strFoldCase(dest, capacity, units.data(), static_cast<int32_t>(units.size()),
+                             U_FOLD_CASE_DEFAULT, &status);
+    }));
 }
 
 }  // namespace snoopwick::text

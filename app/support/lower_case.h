@@ -10,4 +10,8 @@ namespace snoopwick::text {
 // are not UTF-8 become U+FFFD.
 std::string lowerCase(std::string_view utf8);
 
+// Full Unicode case folding, for telling whether two texts differ only in letter case
+// ("Straße" and "STRASSE" fold alike). Bytes that are not UTF-8 become U+FFFD.
+std::string foldCase(std::string_view utf8);
+
 }  // namespace snoopwick::text

@@ -2,10 +2,10 @@
 # Built-in cases, end to end and with the keyboard alone, each for a detective who has solved
 # every other case of the pack: from its card on the board through the briefing, the search of
 # the scene (every spot, the sparkle too), its puzzles (solved from the puzzle record of the
-# automation snapshot, without a hint), the evidence board and the right answer, to the reveal
-# with all the case's stars and the pack's badge, and back to the board, which still shows the
-# stars after a restart. Keeps screenshots of each screen of the first case played
-# (`case-*.png`; the investigation 1280 and 800 wide).
+# automation snapshot, without a hint), the evidence board, a wrong suspect answered with the clue
+# that rules it out, and the right answer, to the reveal with all the case's stars and the pack's
+# badge, and back to the board, which still shows the stars after a restart. Keeps screenshots of each screen of the first case played
+# (`case-*.png`; the investigation 1280 and 800 wide; the board after a wrong guess).
 #
 #   case_play.sh <snoopwick program> <screenshot folder> [case id ... | all]
 #
@@ -41,6 +41,17 @@ step_done() {
 
 pinned() {
     [[ "$(item_field "clue-card-$1" name)" == *", pinned" ]]
+}
+
+# The hint quotes the one clue card that is marked to be read again.
+marked_clue_quoted() {
+    local name clue
+    name=$(snapshot 'first(.items[] | select(.key | startswith("clue-card-"))
+        | select(.name | endswith(", pinned, read this clue again")) | .name)')
+    [ -n "$name" ] || return 1
+    clue=${name#Clue: }
+    clue=${clue%, pinned, read this clue again}
+    [ "$(item_field solve-hint text)" = "Not quite! Read this clue again: “$clue”. Could that be right?" ]
 }
 
 # Seeds a fresh progress with every other case of the pack solved once with one star, so that
@@ -133,6 +144,17 @@ play_case() {
     if $screenshots; then
         wait_settled "$right"
         screenshot case-evidence-board.png
+    fi
+    # First a wrong answer, one of the case's suspects: the hint quotes the clue that rules it out,
+    # and that clue's card is marked. Wrong guesses cost no star.
+    local wrong
+    wrong=$(snapshot --arg text "👉 $answer" \
+        'first(.items[] | select(.key | startswith("answer-")) | select(.text != $text) | .key)')
+    press "$wrong"
+    poll marked_clue_quoted || fail "the hint \"$(item_field solve-hint text)\" quotes no marked clue"
+    if $screenshots; then
+        wait_settled solve-hint
+        screenshot case-wrong-guess.png
     fi
     press "$right"
 

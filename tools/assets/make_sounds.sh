@@ -197,18 +197,22 @@ bell bong1 0.00 1.20 196.0
 bell bong2 0.60 1.20 196.0
 mixdown "$out/cases/case_007.wav" reverb 60 50 90 fade 0 1.8 0.4 -- bong1 bong2
 
-# 8, the duck pond: a splash of water, then two friendly quacks.
+# 8, the duck pond: a splash, ripples of water drops, then a puzzled rising "hmm?" for the empty
+# grass.
 s -r $RATE -c 1 -n "${FLOAT[@]}" "$work/plop.wav" synth 0.18 sine 900-250 fade l 0 0.18 0.15
-held quack1 0.35 0.16 sawtooth 420-360 0.8
-held quack2 0.60 0.20 sawtooth 400-330 0.8
-mixdown "$out/cases/case_008.wav" bandpass 900 0.8q reverb 20 -- plop quack1 quack2
-
-# 9, the snowy square: sleigh bells over a pony's clip-clop.
-s -r $RATE -c 1 -n "${FLOAT[@]}" "$work/jingle.wav" synth 1.0 whitenoise vol 0.4 highpass 6000 tremolo 9 90 fade t 0.05 1.0 0.4
-for i in 0 1 2 3; do
-    note "clop$i" "$(awk "BEGIN { print $i * 0.22 }")" 0.06 sine "$([ $((i % 2)) -eq 0 ] && echo 800 || echo 620)"
+for i in 0 1 2; do
+    note "drop$i" "$(awk "BEGIN { print 0.25 + $i * 0.13 }")" 0.09 sine "$(awk "BEGIN { print 700 + $i * 260 }")-$(awk "BEGIN { print 1400 + $i * 260 }")" 0.6
 done
-mixdown "$out/cases/case_009.wav" -- jingle clop0 clop1 clop2 clop3
+held hmm1 0.75 0.18 triangle 440 0.7
+held hmm2 0.96 0.36 triangle 494-587 0.7
+mixdown "$out/cases/case_008.wav" reverb 30 -- plop drop0 drop1 drop2 hmm1 hmm2
+
+# 9, the snowy square: a cold breath of air, then icy chimes that twinkle down like snowflakes.
+s -r $RATE -c 1 -n "${FLOAT[@]}" "$work/chill.wav" synth 1.2 pinknoise highpass 1500 lowpass 5000 fade h 0.4 1.2 0.6 vol 0.35
+for i in 0 1 2 3; do
+    bell "ice$i" "$(awk "BEGIN { print 0.2 + $i * 0.16 }")" 0.6 "$(awk "BEGIN { printf \"%.1f\", 3951.1 / (1.189207 ^ $i) }")" 0.5
+done
+mixdown "$out/cases/case_009.wav" reverb 50 -- chill ice0 ice1 ice2 ice3
 
 # 10, the dinosaur bone: a small, friendly dinosaur rumble, then its bones wobble and rattle.
 held rumble 0.00 0.55 sawtooth 110-70 0.8

@@ -7,6 +7,7 @@
 #include "domain/models/content_format_exception.h"
 #include "domain/models/content_rules.h"
 #include "support/json_reader.h"
+#include "support/lower_case.h"
 #include "support/text.h"
 
 namespace snoopwick {
@@ -20,7 +21,8 @@ constexpr std::size_t kDefaultLimit = 600;
 constexpr std::string_view kKeysRead[] = {
     "caseId", "title",    "location", "briefing", "clues",  "puzzles",    "solution",
     "hints",  "reward",   "narration", "difficulty", "type", "goal",      "answer",
-    "reveal", "stars",    "collectible", "rookie", "detective", "superSleuth"};
+    "reveal", "stars",    "collectible", "rookie", "detective", "superSleuth", "suspects",
+    "ruledOutBy"};
 
 bool isKeyRead(std::string_view key) {
     return std::find(std::begin(kKeysRead), std::end(kKeysRead), key) != std::end(kKeysRead);
@@ -170,6 +172,38 @@ int rangeField(const CaseValue& object, std::string_view key, const std::string&
     return static_cast<int>(value.integer);
 }
 
+// Suspects may be left out (packs written before they existed); when given, each one differs from
+// the answer and from the others regardless of letter case, and names one of the case's clues.
+std::vector<CaseSuspect> suspectsField(const CaseValue& file, const MysteryCase& c) {
+    const CaseValue& list = file["suspects"];
+    if (list.kind == CaseValue::Kind::absent) return {};
+    if (list.kind != CaseValue::Kind::array) refuse("\"suspects\" must be a list");
+    constexpr std::size_t kAnswerLimit = 200;
+    const std::string clueRange = "1\u2013" + std::to_string(c.clues.size());
+    std::vector<CaseSuspect> suspects;
+    std::vector<std::string> folded{text::foldCase(c.answer)};
+    for (const CaseValue& entry : list.items) {
+        const std::string name = "suspect " + std::to_string(suspects.size() + 1);
+        if (entry.kind != CaseValue::Kind::object) refuse(name + " must be an object");
+        const CaseValue& answer = entry["answer"];
+        const auto check = content_rules::checkText(
+            answer.kind == CaseValue::Kind::string ? &answer.text : nullptr, kAnswerLimit);
+        if (check.tooLong) refuse(name + ": \"answer\" is too long");
+        if (!check.present) refuse(name + ": \"answer\" must be a non-empty string");
+        const auto same = std::find(folded.begin(), folded.end(), text::foldCase(check.value));
+        if (same == folded.begin()) refuse(name + " is the same as the answer");
+        if (same != folded.end())
+            refuse(name + " is the same as suspect " + std::to_string(same - folded.begin()));
+        const CaseValue& clue = entry["ruledOutBy"];
+        if (clue.kind != CaseValue::Kind::integer || clue.integer < 1 ||
+            clue.integer > static_cast<long long>(c.clues.size()))
+            refuse(name + ": \"ruledOutBy\" must be a clue number " + clueRange);
+        folded.push_back(text::foldCase(check.value));
+        suspects.push_back({check.value, static_cast<int>(clue.integer)});
+    }
+    return suspects;
+}
+
 MysteryCase caseFrom(const CaseValue& file, const std::string& packId, int number) {
     MysteryCase c;
     c.packId = packId;
@@ -214,6 +248,7 @@ MysteryCase caseFrom(const CaseValue& file, const std::string& packId, int numbe
         c.difficulty[static_cast<int>(level)] =
             rangeField(difficulty, name, "difficulty." + name + " must be 1\u20135");
     }
+    c.suspects = suspectsField(file, c);
     return c;
 }
 

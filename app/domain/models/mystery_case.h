@@ -17,6 +17,18 @@ struct PuzzleSpec {
     bool operator==(const PuzzleSpec&) const = default;
 };
 
+// Someone or something of the story who could have done it, but did not: a wrong answer offered
+// beside the right one, and the clue (a number from 1 in the case's clues) that shows why.
+struct CaseSuspect {
+    std::string answer;
+    int ruledOutBy = 1;
+
+    // The ruling clue's index in the case's clues.
+    int clueIndex() const { return ruledOutBy - 1; }
+
+    bool operator==(const CaseSuspect&) const = default;
+};
+
 // One case of a pack, as parsed from its case file. A value: never changed after parsing.
 struct MysteryCase {
     std::string caseId;
@@ -34,6 +46,7 @@ struct MysteryCase {
     std::string collectible;
     std::string narration;
     std::array<int, 3> difficulty{1, 1, 1};  // indexed by ChallengeLevel
+    std::vector<CaseSuspect> suspects;       // optional in the file: none for older packs
 
     int difficultyFor(ChallengeLevel level) const { return difficulty[static_cast<int>(level)]; }
 

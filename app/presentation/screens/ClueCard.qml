@@ -3,11 +3,13 @@ import QtQuick.Templates as T
 import Snoopwick
 
 // One found clue on the evidence board: "Tap to pin" on white until it is pinned, then "Pinned"
-// on pale yellow with an amber border and a soft shadow.
+// on pale yellow with an amber border and a soft shadow. A marked clue, the one to read again
+// after a wrong guess, takes the look of a hinted puzzle tile with its light bulb.
 T.AbstractButton {
     id: card
 
     property bool pinned: false
+    property bool marked: false
 
     width: 250
     padding: Theme.spacingL
@@ -27,9 +29,9 @@ T.AbstractButton {
 
     background: Rectangle {
         radius: Theme.radiusL
-        color: card.pinned ? Theme.paleYellow : Theme.white
-        border.width: card.pinned ? 3 : Theme.cardBorder
-        border.color: card.pinned ? Theme.amber : Theme.cardEdge
+        color: card.marked ? Theme.tileFaces[TileState.Hinted] : card.pinned ? Theme.paleYellow : Theme.white
+        border.width: card.marked ? Theme.tileBorderWidths[TileState.Hinted] : card.pinned ? 3 : Theme.cardBorder
+        border.color: card.marked ? Theme.tileBorders[TileState.Hinted] : card.pinned ? Theme.amber : Theme.cardEdge
 
         Behavior on color {
             ColorAnimation { duration: 280 }
@@ -41,6 +43,16 @@ T.AbstractButton {
         FocusRing {
             shown: card.visualFocus
             controlRadius: Theme.radiusL
+        }
+
+        Icon {
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: Theme.spacingS
+            visible: card.marked
+            glyph: Icons.lightbulb
+            size: Theme.spacingXxl
+            color: Theme.tileBorders[TileState.Hinted]
         }
     }
 

@@ -84,6 +84,7 @@ Rectangle {
                             required property int clue
                             required text
                             required pinned
+                            required marked
                             required property string label
 
                             objectName: "clue-card-" + (clueCard.index + 1)

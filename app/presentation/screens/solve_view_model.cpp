@@ -28,6 +28,7 @@ SolveViewModel::SolveViewModel(QObject* parent)
       clueCards_({{"clue", [](const ClueCard& card) { return QVariant(card.clue); }},
                   {"text", [](const ClueCard& card) { return QVariant(qt(card.text)); }},
                   {"pinned", [](const ClueCard& card) { return QVariant(card.pinned); }},
+                  {"marked", [](const ClueCard& card) { return QVariant(card.marked); }},
                   {"label", [](const ClueCard& card) { return QVariant(qt(card.label)); }}},
                  [](const ClueCard& card, int) { return card.clue; }),
       answers_({{"text", [](const Answer& answer) { return QVariant(qt(answer.text)); }},

@@ -21,7 +21,8 @@ class SolveViewModel : public snoopwick::ViewModel {
     QML_ELEMENT
     // What the investigation passes: the pack and the running session. Set once.
     Q_PROPERTY(QVariant caseInPlay READ caseInPlay WRITE setCaseInPlay NOTIFY opened)
-    // Rows clue, text, pinned, label; the found clues in the case's order.
+    // Rows clue, text, pinned, marked, label; the found clues in the case's order. A marked clue
+    // is the one to read again after a wrong suspect was named.
     Q_PROPERTY(QAbstractListModel* clueCards READ clueCards CONSTANT)
     Q_PROPERTY(bool answersOffered READ answersOffered NOTIFY changed)
     // Rows text, shown, tried, label; the session's answers in order.

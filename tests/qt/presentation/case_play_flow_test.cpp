@@ -2,6 +2,8 @@
 
 #include <QQmlProperty>
 
+#include <algorithm>
+
 #include "support/qml_harness.h"
 #include "support/qt_wait.h"
 
@@ -96,7 +98,7 @@ TEST(CasePlayScreens, ACaseGoesFromTheBoardThroughItsScreensBackToTheBoardWithIt
     ASSERT_TRUE(testing::waitUntil([&] { return testing::findItem(game.current(), "hotspot-1"); }));
     EXPECT_EQ(game.depth(), 2);
     EXPECT_EQ(testing::findItem(game.navigation, "briefing-start"), nullptr);
-    EXPECT_EQ(game.textOf(QStringLiteral("notebook-clues")), QStringLiteral("Clues found (0 of 3)"));
+    EXPECT_EQ(game.textOf(QStringLiteral("notebook-clues")), QStringLiteral("Clues found (0 of 4)"));
     EXPECT_NE(testing::findItem(game.navigation, "investigation-side-by-side"), nullptr);
 
     // Every spot but the sparkle, so that the stars tell that it was missed.
@@ -113,16 +115,23 @@ TEST(CasePlayScreens, ACaseGoesFromTheBoardThroughItsScreensBackToTheBoardWithIt
     EXPECT_EQ(game.current()->objectName(), QStringLiteral("stand-in-puzzle"));
     QMetaObject::invokeMethod(game.navigation, "collectClue", Q_ARG(QVariant, 1));
     ASSERT_EQ(game.depth(), 2);
-    EXPECT_EQ(game.textOf(QStringLiteral("notebook-clues")), QStringLiteral("Clues found (3 of 3)"));
+    EXPECT_EQ(game.textOf(QStringLiteral("notebook-clues")), QStringLiteral("Clues found (4 of 4)"));
 
     game.click(QStringLiteral("step-3-button"));
     ASSERT_EQ(game.depth(), 3);
     EXPECT_EQ(testing::findItem(game.navigation, "answer-1"), nullptr);
-    for (int card = 1; card <= 3; ++card) game.click(QStringLiteral("clue-card-%1").arg(card));
+    for (int card = 1; card <= 4; ++card) game.click(QStringLiteral("clue-card-%1").arg(card));
     int right = 0;
     for (int answer = 1; answer <= 2; ++answer)
         if (game.textOf(QStringLiteral("answer-%1").arg(answer)).endsWith(kCrownAnswer)) right = answer;
     ASSERT_NE(right, 0);
+    // The wrong answer is one of the case's suspects: its ruling clue is quoted and marked.
+    game.click(QStringLiteral("answer-%1").arg(3 - right));
+    EXPECT_TRUE(game.textOf(QStringLiteral("solve-hint")).startsWith(QStringLiteral("Not quite! Read this clue again: \u201C")));
+    const QStringList names = game.harness.accessibleNames();
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const QString& name) { return name.endsWith(", pinned, read this clue again"); }),
+              1) << names.join('\n').toStdString();
     game.click(QStringLiteral("answer-%1").arg(right));
     // One hint and no sparkle: two stars of three.
     EXPECT_EQ(game.textOf(QStringLiteral("reveal-stars")), QStringLiteral("2 of 3 stars"));

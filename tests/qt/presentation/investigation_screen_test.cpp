@@ -81,7 +81,7 @@ TEST(Investigation, ATapSaysItsTextAndOnlyANewClueOrTheSparklePlaysTheCue) {
     EXPECT_EQ(play.played("clue_found.wav"), 1);
     EXPECT_EQ(play.model.caption(),
               QStringLiteral("Clue found! A black and white feather lies under the open window."));
-    EXPECT_EQ(play.model.cluesHeading(), QStringLiteral("Clues found (1 of 3)"));
+    EXPECT_EQ(play.model.cluesHeading(), QStringLiteral("Clues found (1 of 4)"));
 
     play.model.tapSpot(clue);
     EXPECT_EQ(play.played("clue_found.wav"), 1) << "a searched spot plays no cue";
@@ -123,9 +123,10 @@ TEST(Investigation, ACollectedPuzzleIsRecordedAndItsCluesSaidInOneMessage) {
               std::string::npos);
     EXPECT_EQ(play.played("clue_found.wav"), 1);
     EXPECT_EQ(play.model.caption(),
-              QStringLiteral("New clue: A nest on the museum roof sparkles with shiny things. — "
-                             "Maggie the magpie lives in that nest. Her feathers are black and "
-                             "white."));
+              QStringLiteral("New clue: The paper leaflets on the windowsill have not moved at all. — "
+                             "The front door stayed locked all morning. Mister Finch has the only key. — "
+                             "A nest on the museum roof sparkles with shiny things. Black and white "
+                             "feathers stick out of it."));
     EXPECT_EQ(play.step(1, "done"), true);
     EXPECT_EQ(play.step(2, "showsButton"), true) << "the evidence board opens";
     EXPECT_EQ(play.step(2, "label"), QStringLiteral("Step 3, 🧷 Evidence board, ready"));
@@ -167,7 +168,7 @@ TEST(Investigation, APuzzleThatCannotBeStoredStillRevealsItsCluesAndTellsTheGrow
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told.first().first().toString(),
               QStringLiteral("The game's progress could not be saved on this device."));
-    EXPECT_EQ(play.session().foundClues().size(), 2u);
+    EXPECT_EQ(play.session().foundClues().size(), 3u);  // clues 2 to 4, all from the one puzzle
     EXPECT_TRUE(play.model.caption().startsWith(QStringLiteral("New clue: ")));
 }
 

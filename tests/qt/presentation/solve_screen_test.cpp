@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSignalSpy>
+#include <map>
 
 #include "screens/solve_view_model.h"
 #include "support/case_play.h"
@@ -39,7 +40,7 @@ struct Solve : testing::CasePlay {
 
     CaseSession& session() { return *caseInPlay.session; }
     void pinAll() {
-        for (int clue = 0; clue < 3; ++clue) model.pin(clue);
+        for (int clue = 0; clue < 4; ++clue) model.pin(clue);
     }
     int choice(bool right) {
         const auto& choices = session().choices();
@@ -69,23 +70,24 @@ std::string allButTheCrownSolved(bool badge) {
 TEST(Solve, PinningSpeaksEachClueAndTheLastPinOffersTheAnswers) {
     Solve solve;
     EXPECT_EQ(solve.session().stage(), CaseStage::evidence);
-    ASSERT_EQ(solve.model.clueCards()->rowCount(), 3);
+    ASSERT_EQ(solve.model.clueCards()->rowCount(), 4);
     EXPECT_EQ(Solve::roleOf(*solve.model.clueCards(), 0, "label"),
               QStringLiteral("Clue: A black and white feather lies under the open window."));
 
     solve.model.pin(1);
     solve.model.pin(1);
     EXPECT_EQ(solve.spoken(), (std::vector<std::string>{
-                                  "A nest on the museum roof sparkles with shiny things.",
-                                  "A nest on the museum roof sparkles with shiny things."}));
+                                  "The paper leaflets on the windowsill have not moved at all.",
+                                  "The paper leaflets on the windowsill have not moved at all."}));
     EXPECT_EQ(Solve::roleOf(*solve.model.clueCards(), 1, "pinned"), true);
     EXPECT_EQ(Solve::roleOf(*solve.model.clueCards(), 1, "label"),
-              QStringLiteral("Clue: A nest on the museum roof sparkles with shiny things., pinned"));
+              QStringLiteral("Clue: The paper leaflets on the windowsill have not moved at all., pinned"));
     solve.model.pin(0);
+    solve.model.pin(2);
     EXPECT_FALSE(solve.model.answersOffered());
     EXPECT_EQ(solve.model.answers()->rowCount(), 0) << "no answer before the last pin";
 
-    solve.model.pin(2);
+    solve.model.pin(3);
     EXPECT_TRUE(solve.model.answersOffered());
     EXPECT_EQ(solve.session().stage(), CaseStage::accuse);
     EXPECT_EQ(solve.model.answers()->rowCount(), 2);
@@ -103,11 +105,8 @@ TEST(Solve, AWrongAnswerIsGreyedAndCannotBeChosenAgain) {
     // A rookie's board has one wrong answer: try it, then try it again.
     const int wrong = solve.choice(false);
     solve.model.accuse(wrong);
-    EXPECT_EQ(solve.model.hint(),
-              QStringLiteral("Not quite — good try, detective! Look at your evidence board again."));
+    EXPECT_TRUE(solve.model.hint().startsWith(QStringLiteral("Not quite! Read this clue again: “")));
     EXPECT_TRUE(solve.model.showsHint());
-    EXPECT_EQ(solve.spoken().back(),
-              "Not quite, good try, detective! Look at your evidence board again.");
     EXPECT_EQ(Solve::roleOf(*solve.model.answers(), wrong, "tried"), true);
     const QString answer = QString::fromStdString(solve.session().choices()[wrong]);
     EXPECT_EQ(Solve::roleOf(*solve.model.answers(), wrong, "shown"), QStringLiteral("✖ ") + answer);
@@ -119,19 +118,31 @@ TEST(Solve, AWrongAnswerIsGreyedAndCannotBeChosenAgain) {
     EXPECT_FALSE(solve.model.showsHint());
 }
 
-TEST(Solve, ASecondWrongAnswerReplacesTheHintWithAClueToReadAgain) {
+// Each of the crown's suspects is answered, from the first wrong guess on, with the one clue that
+// rules it out: said, shown, and marked on its card for the eye and the screen reader.
+TEST(Solve, EachWrongSuspectQuotesAndMarksTheClueThatRulesItOut) {
     Solve solve({.level = ChallengeLevel::superSleuth});
     solve.pinAll();
-    std::vector<int> wrong;
-    for (int i = 0; i < 4; ++i)
-        if (solve.session().choices()[i] != solve.session().mysteryCase().answer) wrong.push_back(i);
-    solve.model.accuse(wrong[0]);
-    const QString first = solve.model.hint();
-    solve.model.accuse(wrong[1]);
-    EXPECT_NE(solve.model.hint(), first);
-    EXPECT_EQ(solve.model.hint(), QStringLiteral("Not quite! Read this clue again: \"Maggie the "
-                                                 "magpie lives in that nest. Her feathers are "
-                                                 "black and white.\". Which answer fits it?"));
+    const std::map<std::string, int> rulingClue = {
+        {"A gust of wind blew in through the window and carried it outside.", 1},
+        {"A visitor came in through the door and took it home in her bag.", 2},
+        {"A squirrel jumped in through the window and took it to her tree.", 3}};
+    const auto& choices = solve.session().choices();
+    for (int i = 0; i < static_cast<int>(choices.size()); ++i) {
+        if (choices[i] == solve.session().mysteryCase().answer) continue;
+        const int clue = rulingClue.at(choices[i]);
+        const std::string& text = solve.session().mysteryCase().clues[clue];
+        solve.model.accuse(i);
+        EXPECT_EQ(solve.model.hint().toStdString(),
+                  "Not quite! Read this clue again: “" + text + "”. Could that be right?");
+        EXPECT_EQ(solve.spoken().back(),
+                  "Not quite! Read this clue again: “" + text + "”. Could that be right?");
+        for (int card = 0; card < 4; ++card) {
+            EXPECT_EQ(Solve::roleOf(*solve.model.clueCards(), card, "marked"), card == clue) << choices[i];
+        }
+        EXPECT_EQ(Solve::roleOf(*solve.model.clueCards(), clue, "label").toString().toStdString(),
+                  "Clue: " + text + ", pinned, read this clue again");
+    }
 }
 
 TEST(Solve, TheRightAnswerRecordsTheCaseAndRevealsItsStars) {

@@ -14,6 +14,7 @@
 #include "domain/puzzles/puzzle_kind.h"
 #include "platform/std/folder_asset_bundle.h"
 #include "platform/std/local_file_system.h"
+#include "support/lower_case.h"
 
 // The pack that ships with the game is the whole game for most children. These tests hold it to
 // the rules that its files alone cannot show: every picture and sound it names is there, every
@@ -156,9 +157,8 @@ TEST_F(QuillmoorPack, EveryPuzzleEarnsAClue) {
     }
 }
 
-// The wrong choices of the accusation are the other cases' answers. A child who can match the
-// right answer to the case's title needs none of the clues, so no answer may repeat a word of its
-// own title, and no two cases may share an answer.
+// A child who can match the right answer to the case's title needs none of the clues, so no answer
+// may repeat a word of its own title, and no two cases may share an answer.
 TEST_F(QuillmoorPack, AnswersAreDistinctAndNeverEchoTheirOwnTitle) {
     std::set<std::string> answers;
     for (const MysteryCase& mysteryCase : pack.cases) {
@@ -167,6 +167,26 @@ TEST_F(QuillmoorPack, AnswersAreDistinctAndNeverEchoTheirOwnTitle) {
         for (const std::string& word : contentWords(mysteryCase.title)) {
             EXPECT_FALSE(answerWords.contains(word)) << mysteryCase.caseId << ": \"" << word << "\" is in the title";
         }
+    }
+}
+
+// The wrong choices are the case's own suspects, one ruled out by each of three different clues.
+// The scene's clue rules out one at most, so that a puzzle's clue is needed before the answer is
+// certain; and no suspect is the answer of any case, which one pass through the pack would spoil.
+TEST_F(QuillmoorPack, EveryCaseHasThreeSuspectsRuledOutByDifferentClues) {
+    std::set<std::string> answers;
+    for (const MysteryCase& mysteryCase : pack.cases) answers.insert(text::foldCase(mysteryCase.answer));
+    for (const MysteryCase& mysteryCase : pack.cases) {
+        ASSERT_EQ(mysteryCase.suspects.size(), 3u) << mysteryCase.caseId;
+        std::set<int> rulingClues;
+        int ruledOutByTheScene = 0;
+        for (const CaseSuspect& suspect : mysteryCase.suspects) {
+            EXPECT_TRUE(rulingClues.insert(suspect.ruledOutBy).second)
+                << mysteryCase.caseId << ": clue " << suspect.ruledOutBy << " rules out two suspects";
+            if (suspect.ruledOutBy == 1) ++ruledOutByTheScene;
+            EXPECT_FALSE(answers.contains(text::foldCase(suspect.answer))) << mysteryCase.caseId << ": " << suspect.answer;
+        }
+        EXPECT_LE(ruledOutByTheScene, 1) << mysteryCase.caseId;
     }
 }
 

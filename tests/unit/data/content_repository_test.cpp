@@ -106,6 +106,11 @@ TEST_F(InstalledPackLoading, LeavesOutABrokenPackWithoutThrowing) {
              broken["reward"]["stars"] = 9;
              writeJson(folder / "cases/case_001.json", broken);
          }},
+        {"broken suspect", [&] {
+             Json broken = testing::validCaseJson();
+             broken["suspects"] = {{{"answer", "A dog."}, {"ruledOutBy", 9}}};
+             writeJson(folder / "cases/case_001.json", broken);
+         }},
         {"assets.json not an object", [&] { writeJson(folder / "assets.json", Json::array()); }},
         {"audio_map.json not JSON", [&] { temp.write("space-capers_v1.2.0/audio_map.json", ""); }},
         {"a number too large in assets.json",

@@ -217,6 +217,93 @@ TEST_F(CaseSessionTest, ChoicesHoldTheAnswerAndOtherAnswersOfThePackWithoutRepea
                                      "The wind blew it all the way to the moon."}));
 }
 
+// Cases written before suspects existed are dealt the very choices they were dealt then: these
+// orders were taken from the game before suspects were added, for this clock time.
+TEST_F(CaseSessionTest, ChoicesWithoutSuspectsAreDealtAsBeforeDrawForDraw) {
+    const std::string own = "The parrot took it.";
+    const std::vector<std::string> pack = {"A", "B", own, "C", "D", "E"};
+    EXPECT_EQ(make(caseWith(1, 3), ChallengeLevel::rookie, pack).choices(),
+              (std::vector<std::string>{"A", own}));
+    EXPECT_EQ(make(caseWith(1, 3), ChallengeLevel::detective, pack).choices(),
+              (std::vector<std::string>{own, "B", "D"}));
+    EXPECT_EQ(make(caseWith(1, 3), ChallengeLevel::superSleuth, pack).choices(),
+              (std::vector<std::string>{"B", own, "D", "C"}));
+}
+
+MysteryCase caseWithSuspects(int count) {
+    MysteryCase mysteryCase = caseWith(1, 4);
+    for (int i = 1; i <= count; ++i)
+        mysteryCase.suspects.push_back({"Suspect " + std::to_string(i), i});
+    return mysteryCase;
+}
+
+// With enough suspects the wrong answers are only the case's own; with too few, every suspect is
+// offered and the pack's other answers, then the stand-ins, make up the rest.
+TEST_F(CaseSessionTest, ChoicesComeFromTheCaseSuspectsFirst) {
+    const std::string own = "The parrot took it.";
+    const std::string squirrel = "A sneaky squirrel borrowed it for a picnic.";
+    using Texts = std::set<std::string>;
+    struct Row {
+        int suspects;
+        ChallengeLevel level;
+        Texts mustHold;   // besides the answer
+        Texts mayHold;    // the rest is drawn from these
+    };
+    const Texts pack{"B", "C"};
+    const Texts all{"Suspect 1", "Suspect 2", "Suspect 3"};
+    const Row rows[] = {
+        {0, ChallengeLevel::rookie, {}, pack},
+        {0, ChallengeLevel::detective, pack, {}},
+        {0, ChallengeLevel::superSleuth, {"B", "C", squirrel}, {}},
+        {1, ChallengeLevel::rookie, {"Suspect 1"}, {}},
+        {1, ChallengeLevel::detective, {"Suspect 1"}, pack},
+        {1, ChallengeLevel::superSleuth, {"Suspect 1", "B", "C"}, {}},
+        {2, ChallengeLevel::rookie, {}, {"Suspect 1", "Suspect 2"}},
+        {2, ChallengeLevel::detective, {"Suspect 1", "Suspect 2"}, {}},
+        {2, ChallengeLevel::superSleuth, {"Suspect 1", "Suspect 2"}, pack},
+        {3, ChallengeLevel::rookie, {}, all},
+        {3, ChallengeLevel::detective, {}, all},
+        {3, ChallengeLevel::superSleuth, all, {}},
+    };
+    for (const Row& row : rows) {
+        const std::string label = std::to_string(row.suspects) + " suspects at " + std::string(nameOf(row.level));
+        Texts seen;
+        for (int minute = 0; minute < 30; ++minute) {
+            clock.advance(minutes(1));
+            const auto choices = make(caseWithSuspects(row.suspects), row.level, {own, "B", own, "C"}).choices();
+            const Texts offered(choices.begin(), choices.end());
+            ASSERT_EQ(offered.size(), choices.size()) << label;  // no repeats
+            EXPECT_EQ(choices.size(), static_cast<std::size_t>(row.level) + 2) << label;
+            EXPECT_TRUE(offered.contains(own)) << label;
+            for (const auto& text : row.mustHold) EXPECT_TRUE(offered.contains(text)) << label << ": " << text;
+            for (const auto& text : offered) {
+                EXPECT_TRUE(text == own || row.mustHold.contains(text) || row.mayHold.contains(text))
+                    << label << ": " << text;
+            }
+            seen.insert(offered.begin(), offered.end());
+        }
+        // Every candidate is drawn now and then: the draw takes from all of them.
+        for (const auto& text : row.mayHold) EXPECT_TRUE(seen.contains(text)) << label << ": " << text;
+    }
+}
+
+TEST_F(CaseSessionTest, AWrongSuspectIsAnsweredAtOnceWithTheClueThatRulesItOut) {
+    CaseSession session = make(caseWithSuspects(3), ChallengeLevel::superSleuth);
+    EXPECT_FALSE(session.accuse("Suspect 3"));
+    EXPECT_EQ(session.ruledOutClue(), 2);
+    EXPECT_EQ(session.accuseHint(),
+              "Not quite! Read this clue again: \u201CClue 2\u201D. Could that be right?");
+    EXPECT_FALSE(session.accuse("Suspect 1"));
+    EXPECT_EQ(session.accuseHint(),
+              "Not quite! Read this clue again: \u201CClue 0\u201D. Could that be right?");
+    // A wrong answer that is no suspect of the case keeps the general hints.
+    EXPECT_FALSE(session.accuse("A sneaky squirrel borrowed it for a picnic."));
+    EXPECT_EQ(session.ruledOutClue(), std::nullopt);
+    EXPECT_EQ(session.accuseHint(),
+              "Not quite! Read this clue again: \"Clue 3\". Which answer fits it?");
+    EXPECT_EQ(session.wrongGuesses(), 3);
+}
+
 TEST_F(CaseSessionTest, WrongAccusationsGiveHintsThatQuoteTheClues) {
     CaseSession session = make(caseWith(1, 3));
     EXPECT_FALSE(session.accuse("The wind did it."));

@@ -12,8 +12,10 @@ using Verdict = EvidenceBoard::Verdict;
 constexpr const char* kAnswer = "The parrot took it.";
 
 // A session of a one-puzzle case with three clues, played up to the evidence board.
-CaseSession playedToTheBoard(ChallengeLevel level = ChallengeLevel::superSleuth) {
+CaseSession playedToTheBoard(ChallengeLevel level = ChallengeLevel::superSleuth,
+                             std::vector<CaseSuspect> suspects = {}) {
     MysteryCase mysteryCase;
+    mysteryCase.suspects = std::move(suspects);
     mysteryCase.caseId = "q-001";
     mysteryCase.puzzles.push_back({"memory", "Remember!"});
     mysteryCase.clues = {"Clue 0", "Clue 1", "Clue 2"};
@@ -87,6 +89,31 @@ TEST(EvidenceBoard, AWrongAnswerStaysTriedAndASecondOneQuotesAClue) {
     EXPECT_EQ(board.accuse(right), Verdict::right);
     EXPECT_TRUE(board.solved());
     EXPECT_EQ(board.accuse(wrongChoice(session, 2)), Verdict::notOffered);
+}
+
+// A wrong suspect marks the clue that rules it out, for the eye and for the screen reader, until
+// the next wrong answer; one that is no suspect marks nothing.
+TEST(EvidenceBoard, AWrongSuspectMarksItsRulingClue) {
+    CaseSession session = playedToTheBoard(ChallengeLevel::detective, {{"A cloud.", 2}, {"A goat.", 3}});
+    EvidenceBoard board(session);
+    for (int clue = 0; clue < 3; ++clue) board.pin(clue);
+    const auto marked = [&] {
+        std::vector<int> clues;
+        for (const auto& card : board.clueCards())
+            if (card.marked) clues.push_back(card.clue);
+        return clues;
+    };
+    EXPECT_EQ(marked(), std::vector<int>{});
+
+    EXPECT_EQ(board.accuse(choiceOf(session, "A goat.")), Verdict::wrong);
+    EXPECT_EQ(board.lastHint(),
+              "Not quite! Read this clue again: \u201CClue 2\u201D. Could that be right?");
+    EXPECT_EQ(marked(), std::vector<int>{2});
+    EXPECT_EQ(board.clueCards()[2].label, "Clue: Clue 2, pinned, read this clue again");
+
+    EXPECT_EQ(board.accuse(choiceOf(session, "A cloud.")), Verdict::wrong);
+    EXPECT_EQ(marked(), std::vector<int>{1});
+    EXPECT_EQ(board.clueCards()[2].label, "Clue: Clue 2, pinned");
 }
 
 TEST(Reveal, TheStarsLineNamesEachStarOrItsTip) {

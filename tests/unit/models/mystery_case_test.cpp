@@ -31,6 +31,11 @@ TEST_P(CaseRule, RefusesWithItsMessage) {
     EXPECT_EQ(refusalOfText(json), GetParam().message);
 }
 
+Json suspect(const std::string& answer, const Json& ruledOutBy) {
+    return {{"answer", answer}, {"ruledOutBy", ruledOutBy}};
+}
+const Json kWind = suspect("The wind blew it away.", 2);
+
 const std::string k81(81, 'a');
 const std::string k121 = " " + std::string(119, 'x') + " ";
 
@@ -74,7 +79,21 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"narrationMissing", [](Json& j) { j.erase("narration"); }, "\"narration\" must be a non-empty string"},
         Breakage{"rookieMissing", [](Json& j) { j["difficulty"].erase("rookie"); }, "difficulty.rookie must be 1\u20135"},
         Breakage{"detectiveSix", [](Json& j) { j["difficulty"]["detective"] = 6; }, "difficulty.detective must be 1\u20135"},
-        Breakage{"superSleuthText", [](Json& j) { j["difficulty"]["superSleuth"] = "3"; }, "difficulty.superSleuth must be 1\u20135"}),
+        Breakage{"superSleuthText", [](Json& j) { j["difficulty"]["superSleuth"] = "3"; }, "difficulty.superSleuth must be 1\u20135"},
+        Breakage{"suspectsText", [](Json& j) { j["suspects"] = "the wind"; }, "\"suspects\" must be a list"},
+        Breakage{"suspectsNull", [](Json& j) { j["suspects"] = nullptr; }, "\"suspects\" must be a list"},
+        Breakage{"suspectsAfterDifficulty", [](Json& j) { j["suspects"] = 1; j["difficulty"].erase("rookie"); }, "difficulty.rookie must be 1\u20135"},
+        Breakage{"suspectString", [](Json& j) { j["suspects"] = {kWind, "A dog."}; }, "suspect 2 must be an object"},
+        Breakage{"suspectWithoutAnswer", [](Json& j) { j["suspects"] = {{{"ruledOutBy", 1}}}; }, "suspect 1: \"answer\" must be a non-empty string"},
+        Breakage{"suspectAnswerBlank", [](Json& j) { j["suspects"] = {suspect(" ", 1)}; }, "suspect 1: \"answer\" must be a non-empty string"},
+        Breakage{"suspectAnswerTooLong", [](Json& j) { j["suspects"] = {suspect(" " + std::string(199, 'a') + " ", 1)}; }, "suspect 1: \"answer\" is too long"},
+        Breakage{"suspectWithoutClue", [](Json& j) { j["suspects"] = {{{"answer", "A dog."}}}; }, "suspect 1: \"ruledOutBy\" must be a clue number 1\u20132"},
+        Breakage{"ruledOutByZero", [](Json& j) { j["suspects"] = {suspect("A dog.", 0)}; }, "suspect 1: \"ruledOutBy\" must be a clue number 1\u20132"},
+        Breakage{"ruledOutByPastTheLastClue", [](Json& j) { j["suspects"] = {kWind, suspect("A dog.", 3)}; }, "suspect 2: \"ruledOutBy\" must be a clue number 1\u20132"},
+        Breakage{"ruledOutByWholeFraction", [](Json& j) { j["suspects"] = {suspect("A dog.", 1.0)}; }, "suspect 1: \"ruledOutBy\" must be a clue number 1\u20132"},
+        Breakage{"ruledOutByText", [](Json& j) { j["suspects"] = {suspect("A dog.", "1")}; }, "suspect 1: \"ruledOutBy\" must be a clue number 1\u20132"},
+        Breakage{"suspectIsTheAnswerInOtherCase", [](Json& j) { j["suspects"] = {suspect(" a MAGPIE took it. ", 1)}; }, "suspect 1 is the same as the answer"},
+        Breakage{"suspectRepeatsAnotherFolded", [](Json& j) { j["suspects"] = {kWind, suspect("A dog.", 1), suspect("A DOG.", 2)}; }, "suspect 3 is the same as suspect 2"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(MysteryCase, ParsesTrimmedValuesAndIgnoresExtraKeys) {
@@ -97,6 +116,23 @@ TEST(MysteryCase, ParsesTrimmedValuesAndIgnoresExtraKeys) {
     EXPECT_EQ(c.stars, 3);
     EXPECT_EQ(c.difficultyFor(ChallengeLevel::rookie), 1);
     EXPECT_EQ(c.difficultyFor(ChallengeLevel::superSleuth), 3);
+}
+
+// Suspects came after the first packs: a case without them has none, and an entry's unknown keys
+// are ignored like any other.
+TEST(MysteryCase, ReadsSuspectsWhenGivenAndNoneWhenLeftOut) {
+    Json json = validCaseJson();
+    EXPECT_EQ(MysteryCase::fromJson(json, "p", 1).suspects, std::vector<CaseSuspect>{});
+    json["suspects"] = Json::array();
+    EXPECT_EQ(MysteryCase::fromJson(json, "p", 1).suspects, std::vector<CaseSuspect>{});
+
+    const std::string longest(200, 'a');
+    json["suspects"] = {suspect("  The wind blew it away. ", 2), suspect(longest, 1)};
+    json["suspects"][0]["seenBy"] = "Mister Finch";
+    const MysteryCase c = MysteryCase::fromJson(json, "p", 1);
+    EXPECT_EQ(c.suspects, (std::vector<CaseSuspect>{{"The wind blew it away.", 2}, {longest, 1}}));
+    EXPECT_EQ(c.suspects[0].clueIndex(), 1);
+    EXPECT_EQ(caseFromText(json.dump(), "case", "p", 1), c);
 }
 
 TEST(MysteryCase, CountsLengthsInUtf16CodeUnits) {

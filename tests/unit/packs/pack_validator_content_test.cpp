@@ -229,6 +229,15 @@ TEST(PackValidatorContent, RefusesBrokenPacksWithReasonAndDetail) {
              });
          },
          PackRejection::invalidJson, "cases/case_002.json: \"title\" must be a non-empty string"},
+        {"case with a suspect that is the answer",
+         [] {
+             return sealedSample([](PackDraft& d) {
+                 d.editJson("cases/case_001.json", [](Json& c) {
+                     c["suspects"] = {{{"answer", c["solution"]["answer"]}, {"ruledOutBy", 1}}};
+                 });
+             });
+         },
+         PackRejection::invalidJson, "cases/case_001.json: suspect 1 is the same as the answer"},
         {"case file not JSON",
          [] { return sealedSample([](PackDraft& d) { d.set("cases/case_001.json", "[1,"); }); },
          PackRejection::invalidJson, "cases/case_001.json"},

@@ -28,5 +28,18 @@ TEST(LowerCase, ReplacesBytesThatAreNotUtf8) {
               "a\uFFFDb");
 }
 
+// Folding is for telling texts apart regardless of letter case: every spelling of one word folds
+// to the same text, where lower-casing may still leave two ("ς" and "σ", "ß" and "ss").
+TEST(FoldCase, FoldsEverySpellingOfAWordAlike) {
+    const std::pair<std::string, std::string> alike[] = {
+        {"A Magpie Took It.", "a magpie took it."},
+        {"STRASSE", "Stra\u00DFe"},
+        {"\u039F\u0394\u039F\u03A3", "\u03BF\u03B4\u03BF\u03C3"},  // final and plain sigma
+        {"\u212AEY", "key"},
+    };
+    for (const auto& [a, b] : alike) EXPECT_EQ(text::foldCase(a), text::foldCase(b)) << a;
+    EXPECT_NE(text::foldCase("magpie"), text::foldCase("magpies"));
+}
+
 }  // namespace
 }  // namespace snoopwick

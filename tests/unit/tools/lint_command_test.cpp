@@ -30,16 +30,21 @@ TEST(PacktoolLint, PassesTheShippedPack) {
 TEST(PacktoolLint, NamesEveryBrokenFileAndItsRule) {
     testing::TempDir temp;
     const auto folder = temp.path() / "pack";
-    testing::writePackFolder(folder, "space-capers", {"moon-cheese", "comet-tail", "moon-cheese"});
+    testing::writePackFolder(folder, "space-capers", {"moon-cheese", "comet-tail", "moon-cheese", "star-dust"});
     Json broken = testing::validCaseJson("comet-tail");
     broken["clues"] = Json::array({"one"});
     testing::writeJson(folder / "cases/case_002.json", broken);
+    Json badSuspect = testing::validCaseJson("star-dust");
+    badSuspect["suspects"] = {{{"answer", "A comet."}, {"ruledOutBy", 0}}};
+    testing::writeJson(folder / "cases/case_004.json", badSuspect);
 
     const auto run = lint({folder.string()});
 
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("cases/case_002.json: \"clues\" must list 2\u20138 entries"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("cases/case_003.json: caseId \"moon-cheese\" is used by an earlier case"),
+              std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("cases/case_004.json: suspect 1: \"ruledOutBy\" must be a clue number 1\u20132"),
               std::string::npos) << run.out;
     EXPECT_NE(run.out.find("manifest.json: warning: the cover picture"), std::string::npos) << run.out;
 }

@@ -86,29 +86,10 @@ def bird(body, belly, beak, tail_length=60, crest=""):
     )
 
 
-def magpie():
-    return bird(P.INK, P.WHITE, P.INK, tail_length=80) + path("M-34 -44 L -96 -14", stroke="#3e5fa8", stroke_width=10)
 
 
-def kitten(colour=P.ORANGE):
-    """A sitting kitten, about 130 units tall, facing right."""
-    return group(
-        shadow(0, 0, 60),
-        stroke_path("M-40 -10 Q -90 -20 -80 -70", colour, 14),
-        ellipse(0, -45, 46, 45, colour), ellipse(10, -30, 22, 26, P.CREAM),
-        circle(14, -100, 38, colour),
-        polygon([(-14, -124), (-10, -158), (12, -134)], colour), polygon([(20, -134), (42, -156), (46, -120)], colour),
-        circle(2, -104, 5, P.INK), circle(28, -104, 5, P.INK), circle(15, -92, 4, P.PINK),
-        stroke_path("M36 -92 L 64 -96 M 36 -88 L 64 -84", P.INK, 2),
-    )
 
 
-def hamster():
-    return group(
-        ellipse(0, -30, 50, 32, "#e8b07a"), ellipse(8, -20, 28, 18, P.CREAM),
-        circle(-22, -58, 12, "#e8b07a"), circle(18, -60, 12, "#e8b07a"), circle(18, -60, 6, P.PINK),
-        circle(30, -38, 5, P.INK), circle(46, -30, 5, P.PINK),
-    )
 
 
 def duck(scale=1, duckling=False):
@@ -119,19 +100,4 @@ def duck(scale=1, duckling=False):
         ellipse(74, -70, 18, 8, beak),
         path("M-20 -34 Q 4 -14 30 -34", stroke=P.GOLD_DARK if duckling else P.GREY_LIGHT, stroke_width=6),
         scale=scale,
-    )
-
-
-def puppy(colour="#e7c08c", ear="#a7754a", muddy_nose=False):
-    """A sitting puppy, about 150 units tall, facing right."""
-    return group(
-        shadow(0, 0, 70),
-        stroke_path("M-44 -30 Q -80 -60 -64 -90", colour, 14),
-        ellipse(0, -50, 50, 50, colour), ellipse(18, -32, 24, 28, P.CREAM),
-        circle(24, -116, 44, colour), ellipse(56, -104, 24, 18, P.CREAM),
-        ellipse(-10, -110, 14, 32, ear, transform="rotate(20 -10 -110)"),
-        circle(20, -124, 6, P.INK), circle(44, -126, 6, P.INK),
-        circle(76, -110, 9, P.MUD if muddy_nose else P.INK),
-        path("M60 -94 Q 70 -84 80 -94", stroke=P.INK, stroke_width=3),
-        ellipse(66, -78, 8, 12, P.PINK),
     )

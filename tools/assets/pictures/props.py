@@ -120,14 +120,14 @@ def shop_shelf(width=520):
     return group(toys, rect(-width / 2, 0, width, 20, P.WOOD_DARK, rx=4))
 
 
-def door_with_bell(ribbon_chewed=True):
-    end = path("M0 0 L -6 20 M 0 0 L 0 24 M 0 0 L 7 20", stroke=P.CORAL, stroke_width=4) if ribbon_chewed else ""
+def door_with_bell():
+    """The shop door with its bell hung from a long red ribbon that ends in a plain knot."""
     return group(rect(-120, -520, 240, 520, P.TEAL, rx=16), rect(-90, -490, 180, 220, P.WATER_LIGHT, rx=10),
                  rect(-90, -250, 180, 220, P.TEAL, stroke="#23998b", stroke_width=8, rx=10),
                  circle(80, -260, 12, P.GOLD),
                  group(path("M-30 0 Q -30 -46 0 -50 Q 30 -46 30 0 Z", P.GOLD) + circle(0, 4, 9, P.GOLD_DARK),
                        x=150, y=-540),
-                 line(150, -530, 150, -380, P.CORAL, 8), group(end, x=150, y=-380))
+                 line(150, -530, 150, -380, P.CORAL, 8), circle(150, -378, 8, P.CORAL))
 
 
 def counter(width=760, colour=P.PINK):
@@ -203,10 +203,6 @@ def prints(points, kind, colour=P.MUD, size=1):
     return "".join(group(shapes, x=x, y=y, rotate=angle, scale=size) for x, y, angle in points)
 
 
-def wheel_tracks(points, colour=P.GREY):
-    d = "M" + " L ".join(f"{x:g} {y:g}" for x, y in points)
-    return (stroke_path(d, colour, 6, stroke_dasharray="18 14", opacity=0.7)
-            + group(stroke_path(d, colour, 6, stroke_dasharray="18 14", opacity=0.7), y=40))
 
 
 def clock_tower(x, y, scale=1, hour=3, minute=0, on_sill=""):

@@ -50,8 +50,9 @@ def park_picnic():
 
 
 def library_socks():
-    # The tracks come out of the dark gap under the front desk; what made them stays out of sight.
-    tracks = T.wheel_tracks([(1420, 880), (1200, 950), (900, 930), (620, 960)])
+    # The first clue is the tiny mouse hole at the foot of the wall between the shelves. Nothing
+    # hints at the robot: no tracks, and the front desk shows no gap beneath it.
+    mouse_hole = path("M522 782 L 522 756 Q 522 734 545 734 Q 568 734 568 756 L 568 782 Z", P.INK)
     librarian = C.person(skin=P.SKIN[2], shirt=P.GOLD, trousers=P.NAVY, hair=P.INK, hair_style="bun", dress=True,
                          arms="hold")
     return document(
@@ -59,13 +60,15 @@ def library_socks():
         group(T.bookshelf(), x=280, y=790), group(T.bookshelf(380, 520), x=760, y=790),
         L.window(1120, 140, 300, 300, L.outside_view(300, 300)),
         group(T.front_desk(560), x=1580, y=880), group(T.bookshelf(160, 60, 1), x=1660, y=630),
-        group(T.box_of_socks(), x=480, y=1000), tracks,
+        group(T.box_of_socks(), x=480, y=1000), mouse_hole,
         group(librarian, x=1120, y=900, scale=0.9),
     )
 
 
 def shop_bell():
-    mat = rect(160, 960, 420, 70, P.CORAL, rx=16) + T.prints([(260, 1000, 10), (350, 990, -10), (440, 1000, 15)], "paw", P.WOOD_DARK)
+    # The first clue is the bell's long red ribbon; its scratched end and whoever reaches it are
+    # for later clues, so the ribbon ends clean and the mat is bare.
+    mat = rect(160, 960, 420, 70, P.CORAL, rx=16)
     jolly = C.person(skin=P.SKIN[0], shirt=P.CORAL, hair=P.TRUNK, arms="wave",
                      extra=stroke_path("M-30 -276 Q -14 -262 0 -274 Q 14 -262 30 -276", P.TRUNK, 12))
     return document(
@@ -183,19 +186,21 @@ def dinosaur_bone():
 
 
 def cover():
-    """The pack's cover: Quillmoor's landmarks and a young detective with friends from the cases,
-    none of them caught in the act."""
+    """The pack's cover: Quillmoor's landmarks, a young detective and a friend, and a songbird. No
+    culprit of any case is on it: the cover is seen before every case."""
     detective = C.person(skin=P.SKIN[1], shirt=P.GOLD, trousers=P.NAVY, hair=P.INK, hair_style="curly", arms="hold",
                          extra=C.detective_cap())
+    friend = C.person(skin=P.SKIN[3], shirt=P.TEAL, trousers=P.WOOD_DARK, hair=P.TRUNK, hair_style="bun", dress=True,
+                      arms="wave")
     return outdoor(
         L.ground(820, P.GRASS),
         L.museum_front(120, 820, 0.8), T.clock_tower(1060, 830, 0.55), L.house(1380, 820, 240, 220, P.PINK, P.NAVY),
         L.house(1640, 820, 240, 240, P.SKY_BLUE, P.CORAL), group(T.tree(320), x=700, y=830),
         path("M700 1080 Q 860 940 960 860 L 1120 860 Q 1080 960 1180 1080 Z", P.PATH),
         group(detective, x=960, y=1050, scale=1.1), C.magnifier(1000, 880, 1.0, -20),
-        group(C.puppy(), x=700, y=1040), group(C.kitten(), x=1280, y=1040, scale=1.1),
-        group(C.magpie(), x=640, y=500, scale=1.1),
-        group(C.hamster(), x=520, y=1050, scale=1.2), clouds=((300, 160), (1300, 130)),
+        group(friend, x=1300, y=1050, scale=0.85),
+        group(C.bird(P.SKY_BLUE, P.WHITE, P.ORANGE), x=640, y=500, scale=1.1),
+        clouds=((300, 160), (1300, 130)),
     )
 
 
