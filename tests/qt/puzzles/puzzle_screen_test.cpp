@@ -182,8 +182,8 @@ TEST_F(PuzzleScreenModelTest, TheLogicTaskCarriesEveryStatement) {
     setup.kind = PuzzleKind::logic;
     setup.type = "Logic";
     open(setup);
-    const auto& logic = std::get<LogicPuzzle>(
-        PuzzleData::generate(PuzzleKind::logic, 1, 90, "logic").record);
+    const PuzzleData dealtLogic = PuzzleData::generate(PuzzleKind::logic, 1, 90, "logic");
+    const auto& logic = std::get<LogicPuzzle>(dealtLogic.record);
     ASSERT_EQ(spoken().size(), 1u);
     EXPECT_TRUE(spoken()[0].starts_with(
         "Spell the password. Read what the witnesses said. Who fits ALL of it?"));
