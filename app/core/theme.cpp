@@ -110,6 +110,8 @@ Theme buildTheme() {
                 .arrowIcon = 30,
             },
         .topBarHeight = 72,
+        .speakerButton = 44,
+        .speakerIcon = 26,
         .changeAnimationMs = 200,
         .toastTextSize = 16,
     };

@@ -179,6 +179,9 @@ struct Theme {
     ContentWidths widths;
     PuzzleMetrics puzzle;
     double topBarHeight;
+    // The round speaker button beside a text that a child can hear again: a finger's width.
+    double speakerButton;
+    double speakerIcon;
     int changeAnimationMs;  // how long a change of theme takes to blend in
     double toastTextSize;
 };

@@ -51,6 +51,7 @@ AudioService::AudioService(const AssetBundle& assets, SpeechEngineFactory makeSp
 
 void AudioService::speak(std::string_view text) {
     if (!narration_ || text::trim(text).empty()) return;
+    if (speechListener_) speechListener_(text);
     SpeechEngine* engine = readySpeechEngine();
     if (!engine) return;
     swallowErrors([&] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ public:
     // speech stays silent for the rest of the run.
     void speak(std::string_view text);
     void stopSpeaking();
+    // Told every text that speak() takes to say (not those it refuses), as it was handed in; the
+    // automation snapshot keeps them for end-to-end tests. An empty function tells no one.
+    void setSpeechListener(std::function<void(std::string_view)> listener) {
+        speechListener_ = std::move(listener);
+    }
 
     // Plays the pack's sound for the cue, or the fallback pack's when the pack has none, cutting
     // off the cue before it. Silent while sounds are off.
@@ -85,6 +91,7 @@ private:
     SpeechEngineFactory makeSpeechEngine_;
     SoundPlayerFactory makeSoundPlayer_;
 
+    std::function<void(std::string_view)> speechListener_;
     std::unique_ptr<SpeechEngine> speechEngine_;
     bool speechCreationStarted_ = false;
     bool speechUsable_ = false;

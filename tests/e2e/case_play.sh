@@ -4,8 +4,12 @@
 # the scene (every spot, the sparkle too), its puzzles (solved from the puzzle record of the
 # automation snapshot, without a hint), the evidence board, a wrong suspect answered with the clue
 # that rules it out, and the right answer, to the reveal with all the case's stars and the pack's
-# badge, and back to the board, which still shows the stars after a restart. Keeps screenshots of each screen of the first case played
-# (`case-*.png`; the investigation 1280 and 800 wide; the board after a wrong guess).
+# badge, and back to the board, which still shows the stars after a restart. Captions are off, as
+# for a child who cannot read yet: the texts handed to the speech service (the snapshot's
+# `spoken`) show that the investigation's task and each puzzle's task were heard before the child
+# acted, and each answer through its speaker button before one was chosen. Keeps screenshots of
+# each screen of the first case played (`case-*.png`; the investigation 1280 and 800 wide; the
+# board after a wrong guess).
 #
 #   case_play.sh <snoopwick program> <screenshot folder> [case id ... | all]
 #
@@ -54,14 +58,36 @@ marked_clue_quoted() {
     [ "$(item_field solve-hint text)" = "Not quite! Read this clue again: “$clue”. Could that be right?" ]
 }
 
+last_spoken_is() {
+    [ "$(snapshot '.spoken[-1] // ""')" = "$1" ]
+}
+
+# Waits until this text is the last one handed to the speech service.
+wait_heard() {
+    poll last_spoken_is "$1" || fail "\"$1\" was not heard; the last words were \"$(snapshot '.spoken[-1] // ""')\""
+}
+
+# Presses the speaker button with this key and waits until its text is heard; the button is named
+# "Hear: {text}" for screen readers.
+hear() {
+    local text
+    text=$(item_field "$1" text)
+    [ -n "$text" ] || fail "$1 has nothing to say"
+    [ "$(item_field "$1" name)" = "Hear: $text" ] || fail "$1 is called \"$(item_field "$1" name)\""
+    press "$1"
+    wait_heard "$text"
+}
+
 # Seeds a fresh progress with every other case of the pack solved once with one star, so that
 # this solve completes the pack; plays the case and checks the board, then and after a restart.
 play_case() {
     local case_id=$1 case_file started=$SECONDS
     case_file=$(case_file_of "$case_id")
     [ -n "$case_file" ] || fail "no built-in case is called $case_id"
-    local answer clues puzzles stars others progress
+    local answer clues puzzles stars others progress title location
     answer=$(jq -r .solution.answer "$case_file")
+    title=$(jq -r .title "$case_file")
+    location=$(jq -r .location "$case_file")
     clues=$(jq '.clues | length' "$case_file")
     puzzles=$(jq '.puzzles | length' "$case_file")
     # No hint and the sparkle found: every star that the case gives, at most three.
@@ -74,7 +100,9 @@ play_case() {
     progress=$(jq -nc --argjson cases "$others" '{schema: 2, nickname: "Robin", cases: $cases}')
     rm -rf "$home/.config" "$home/.local"
     mkdir -p "$(dirname "$settings")"
-    printf '[General]\nonboarded=true\nprogress_v1="%s"\n' "${progress//\"/\\\"}" >"$settings"
+    local captions_off='{"captions":false}'
+    printf '[General]\nonboarded=true\nprogress_v1="%s"\nsettings_v1="%s"\n' "${progress//\"/\\\"}" \
+        "${captions_off//\"/\\\"}" >"$settings"
 
     start_game
     xdotool windowfocus "$window" 2>/dev/null || true
@@ -91,9 +119,15 @@ play_case() {
     fi
     press briefing-start
 
-    # The scene: every spot, the sparkle among them.
+    # The scene: its task is heard once it is shown, after the briefing; then every spot, the
+    # sparkle among them.
     wait_for hotspot-1
     wait_for_text notebook-clues "Clues found (0 of $clues)"
+    local task="Tap the 🔍 spots to search the $location."
+    wait_heard "$task"
+    snapshot --arg title "$title. " '.spoken | map(startswith($title)) | index(true) // -1' |
+        grep -qv '^-1$' || fail "the briefing was not read before the task"
+    hear investigation-hear
     local spot step card
     for spot in $(seq 1 "$(count_shown hotspot-)"); do
         press "hotspot-$spot"
@@ -104,6 +138,7 @@ play_case() {
         fi
     done
     wait_for_text step-1 "Step 1, Search the scene, done"
+    hidden investigation-caption || fail "a caption is shown with captions off"
     if $screenshots; then
         wait_for_pictures
         wait_settled step-2-button
@@ -120,6 +155,12 @@ play_case() {
         wait_for puzzle-hint
         kind=$(snapshot '.puzzle.kind')
         echo "   step $step: $kind at difficulty $(snapshot '.puzzle.difficulty')"
+        # The case's note for the puzzle and the view's task, heard before the first move.
+        task=$(item_field puzzle-hear text)
+        [[ "$task" == "$(jq -r ".puzzles[$((step - 2))].goal" "$case_file") "* ]] ||
+            fail "the puzzle's task \"$task\" does not start with its note"
+        wait_heard "$task"
+        [ "$kind" != logic ] || hear puzzle-statements-hear
         if $screenshots && [ "$step" = 2 ]; then
             wait_settled puzzle-hint
             screenshot "case-puzzle-$kind.png"
@@ -137,9 +178,18 @@ play_case() {
         poll pinned "$card" || fail "clue card $card was not pinned"
     done
     wait_for answer-1
+    # Every answer heard through its speaker, which chooses nothing.
+    local n
+    for n in $(seq 1 "$(snapshot '[.items[] | select(.key | test("^answer-[0-9]+$"))] | length')"); do
+        hear "answer-$n-hear"
+        [ "👉 $(item_field "answer-$n-hear" text)" = "$(item_field "answer-$n" text)" ] ||
+            fail "answer $n's speaker does not say its answer"
+        wait_for_text "answer-$n" true enabled
+    done
+    hidden reveal-stars || fail "a speaker button chose an answer"
     local right
     right=$(snapshot --arg text "👉 $answer" \
-        'first(.items[] | select(.key | startswith("answer-")) | select(.text == $text) | .key)')
+        'first(.items[] | select(.key | test("^answer-[0-9]+$")) | select(.text == $text) | .key)')
     [ -n "$right" ] || fail "no answer reads \"$answer\""
     if $screenshots; then
         wait_settled "$right"
@@ -149,7 +199,7 @@ play_case() {
     # and that clue's card is marked. Wrong guesses cost no star.
     local wrong
     wrong=$(snapshot --arg text "👉 $answer" \
-        'first(.items[] | select(.key | startswith("answer-")) | select(.text != $text) | .key)')
+        'first(.items[] | select(.key | test("^answer-[0-9]+$")) | select(.text != $text) | .key)')
     press "$wrong"
     poll marked_clue_quoted || fail "the hint \"$(item_field solve-hint text)\" quotes no marked clue"
     if $screenshots; then

@@ -7,16 +7,19 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "application/providers.h"
 #include "support/fake_browser.h"
 #include "support/fake_file_dialogs.h"
+#include "support/fake_speech_engine.h"
 #include "support/in_memory_preference_store.h"
 
 namespace snoopwick::testing {
 
 // A window with the game's QML module, its picture provider and a registry over an in-memory
-// preference store, drawing offscreen. Every QML warning while it lives is collected: a test
+// preference store and a speech engine that only notes what it is asked, drawing offscreen. Every QML warning while it lives is collected: a test
 // fails on any that it did not expect.
 class QmlHarness {
 public:
@@ -47,6 +50,8 @@ public:
     InMemoryPreferenceStore& preferences() { return preferences_; }
     FakeFileDialogs& dialogs() { return *dialogs_; }
     FakeBrowser& browser() { return browser_; }
+    // The texts spoken so far, in order, as the speech engine got them.
+    std::vector<std::string> spoken() const;
     Providers& registry() { return *registry_; }
     const QStringList& warnings() const { return warnings_; }
 
@@ -56,6 +61,7 @@ private:
     InMemoryPreferenceStore preferences_;
     std::shared_ptr<FakeFileDialogs> dialogs_ = std::make_shared<FakeFileDialogs>();
     FakeBrowser browser_;
+    std::shared_ptr<FakeSpeechEngine::Journal> speech_ = std::make_shared<FakeSpeechEngine::Journal>();
     std::unique_ptr<Providers> registry_;
     QQuickWindow window_;
     QQmlEngine engine_;

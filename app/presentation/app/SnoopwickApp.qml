@@ -6,8 +6,15 @@ import Snoopwick
 FocusScope {
     id: app
 
+    // Read by the automation snapshot while it is on: what was handed to the speech service.
+    readonly property var automationRecord: spokenRecord.automationRecord
+
     anchors.fill: parent
     focus: true
+
+    SpokenRecord {
+        id: spokenRecord
+    }
 
     Rectangle {
         anchors.fill: parent

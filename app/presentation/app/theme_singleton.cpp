@@ -125,6 +125,8 @@ ThemeSingleton::ThemeSingleton(QObject* parent) : QObject(parent) {
     sceneWidth_ = widths.scene;
     twoColumnsFrom_ = widths.twoColumnsFrom;
     topBarHeight_ = theme.topBarHeight;
+    speakerButton_ = theme.speakerButton;
+    speakerIcon_ = theme.speakerIcon;
     changeAnimationMs_ = theme.changeAnimationMs;
     toastFont_ = fontOf({theme.toastTextSize, 400});
 

@@ -92,6 +92,8 @@ class ThemeSingleton : public QObject {
     Q_PROPERTY(qreal sceneWidth MEMBER sceneWidth_ CONSTANT)
     Q_PROPERTY(qreal twoColumnsFrom MEMBER twoColumnsFrom_ CONSTANT)
     Q_PROPERTY(qreal topBarHeight MEMBER topBarHeight_ CONSTANT)
+    Q_PROPERTY(qreal speakerButton MEMBER speakerButton_ CONSTANT)
+    Q_PROPERTY(qreal speakerIcon MEMBER speakerIcon_ CONSTANT)
 
     Q_PROPERTY(qreal filledButtonMinWidth MEMBER filledButtonMinWidth_ CONSTANT)
     Q_PROPERTY(qreal filledButtonMinHeight MEMBER filledButtonMinHeight_ CONSTANT)
@@ -168,7 +170,7 @@ private:
         spacingHuge_;
     qreal radiusS_, radiusM_, radiusL_, radiusXl_, radiusXxl_, radiusLogo_;
     qreal dialogWidth_, welcomeWidth_, readingWidth_, formWidth_, puzzleWidth_, boardWidth_,
-        sceneWidth_, twoColumnsFrom_, topBarHeight_;
+        sceneWidth_, twoColumnsFrom_, topBarHeight_, speakerButton_, speakerIcon_;
     qreal filledButtonMinWidth_, filledButtonMinHeight_, filledButtonPaddingX_,
         filledButtonPaddingY_;
     QFont filledButtonLabel_;

@@ -18,17 +18,31 @@ Column {
     AppCard {
         width: parent.width
 
-        Column {
+        // The statements, and beside them the speaker that says them all.
+        Item {
             width: parent.width
-            spacing: Theme.spacingS
+            implicitHeight: Math.max(statementLines.implicitHeight, statementsHear.visible ? statementsHear.height : 0)
 
-            Repeater {
-                model: logic.view?.statements ?? []
-                BodyText {
-                    required property string modelData
-                    width: parent.width
-                    text: modelData
+            Column {
+                id: statementLines
+                width: parent.width - (statementsHear.visible ? statementsHear.width + Theme.spacingS : 0)
+                spacing: Theme.spacingS
+
+                Repeater {
+                    model: logic.view?.statements ?? []
+                    BodyText {
+                        required property string modelData
+                        width: parent.width
+                        text: modelData
+                    }
                 }
+            }
+
+            SpeakerButton {
+                id: statementsHear
+                objectName: "puzzle-statements-hear"
+                anchors.right: parent.right
+                text: logic.view?.spokenStatements ?? ""
             }
         }
     }

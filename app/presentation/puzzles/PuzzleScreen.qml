@@ -50,14 +50,28 @@ Rectangle {
             maxWidth: Theme.puzzleWidth
 
             Column {
+                id: column
                 width: parent.width
                 spacing: Theme.spacingL
 
-                BodyText {
-                    width: parent.width
-                    text: puzzle.caseNote
-                    font.italic: true
-                    horizontalAlignment: Text.AlignHCenter
+                // The note, and beside it the speaker that says the note and the view's task.
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Theme.spacingS
+
+                    BodyText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, column.width - (hearTask.visible ? hearTask.width + Theme.spacingS : 0))
+                        text: puzzle.caseNote
+                        font.italic: true
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    SpeakerButton {
+                        id: hearTask
+                        objectName: "puzzle-hear"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: puzzle.spokenTask
+                    }
                 }
 
                 Row {

@@ -17,12 +17,15 @@ class LogicViewModel : public snoopwick::PuzzleViewModel {
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")
     Q_PROPERTY(QStringList statements READ statements CONSTANT)
+    // The statements as one text, for the speaker beside them.
+    Q_PROPERTY(QString spokenStatements READ spokenStatements CONSTANT)
     Q_PROPERTY(QAbstractItemModel* suspects READ suspects CONSTANT)
 
 public:
     LogicViewModel(LogicPuzzle puzzle, QObject* parent = nullptr);
 
     QStringList statements() const;
+    QString spokenStatements() const { return QString::fromStdString(play_.spokenStatements()); }
     QAbstractItemModel* suspects() { return &suspects_; }
 
     Q_INVOKABLE void tapSuspect(int suspectId) { apply(play_.tapSuspect(suspectId - 1)); }

@@ -35,6 +35,10 @@ QString PuzzleScreenViewModel::caseNote() const {
     return play_ ? QString::fromStdString(play_->caseNote()) : QString();
 }
 
+QString PuzzleScreenViewModel::spokenTask() const {
+    return play_ && view_ ? QString::fromStdString(play_->spokenTask(view_->spokenTask())) : QString();
+}
+
 QUrl PuzzleScreenViewModel::viewSource() const {
     return play_ ? viewSourceOf(play_->data().kind()) : QUrl();
 }
@@ -72,8 +76,14 @@ void PuzzleScreenViewModel::showView() {
         view_->deleteLater();  // QML may still hold it until the new view is laid out
     }
     view_ = buildPuzzleView(play_->data(), this);
-    if (view_) connect(view_, &PuzzleViewModel::moved, this, &PuzzleScreenViewModel::onViewMoved);
+    if (view_) {
+        connect(view_, &PuzzleViewModel::moved, this, &PuzzleScreenViewModel::onViewMoved);
+        connect(view_, &PuzzleViewModel::changed, this, &PuzzleScreenViewModel::taskChanged);
+    }
     emit viewChanged();
+    emit taskChanged();
+    // A child who cannot read yet hears what to do; feedback to the moves is only shown.
+    if (audio_) audio_->speak(spokenTask().toStdString());
 }
 
 void PuzzleScreenViewModel::takeHint() {

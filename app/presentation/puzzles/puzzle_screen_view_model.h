@@ -26,6 +26,9 @@ class PuzzleScreenViewModel : public snoopwick::ViewModel {
     Q_PROPERTY(snoopwick::PuzzleOpening opening READ opening WRITE setOpening NOTIFY dealt)
     Q_PROPERTY(QString title READ title NOTIFY dealt)
     Q_PROPERTY(QString caseNote READ caseNote NOTIFY dealt)
+    // The case's goal and the view's task, as spoken when a puzzle is dealt; the speaker beside the
+    // case note speaks it again, as the play stands then.
+    Q_PROPERTY(QString spokenTask READ spokenTask NOTIFY taskChanged)
     Q_PROPERTY(QUrl viewSource READ viewSource NOTIFY dealt)
     // The current attempt's view; a new attempt brings a new one.
     Q_PROPERTY(snoopwick::PuzzleViewModel* view READ view NOTIFY viewChanged)
@@ -48,6 +51,7 @@ public:
 
     QString title() const;
     QString caseNote() const;
+    QString spokenTask() const;
     QUrl viewSource() const;
     PuzzleViewModel* view() const { return view_; }
     QString hintButtonLabel() const;
@@ -69,11 +73,13 @@ signals:
     void dealt();
     void viewChanged();
     void changed();
+    void taskChanged();
 
 protected:
     void attach(Providers& registry) override;
 
 private:
+    // Puts the current attempt's view in place and tells its task.
     void showView();
     void onViewMoved(const PlayStep& step);
     void sound(const ScreenSound& sound);

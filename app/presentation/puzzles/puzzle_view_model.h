@@ -26,6 +26,8 @@ class PuzzleViewModel : public QObject {
 public:
     QString instruction() const { return QString::fromStdString(play_.instruction()); }
     int hintLevel() const { return play_.hintLevel(); }
+    // What a child hears to start the puzzle, as the play stands now.
+    std::string spokenTask() const { return play_.spokenTask(); }
 
     // The screen took a hint: the view shows that level's help and keeps its play.
     void showHintLevel(int level);

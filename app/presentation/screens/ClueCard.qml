@@ -73,4 +73,13 @@ T.AbstractButton {
             Accessible.ignored: true
         }
     }
+
+    // Says the clue again without touching the pin; it sits in the corner beside the first line.
+    SpeakerButton {
+        objectName: card.objectName + "-hear"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: Theme.spacingXs
+        text: card.text
+    }
 }

@@ -99,9 +99,22 @@ Rectangle {
                     width: layout.leadingWidth
                     spacing: Theme.spacingL
 
-                    BodyText {
+                    // The task, and beside it the speaker that says it again.
+                    Row {
                         width: parent.width
-                        text: investigationModel.sceneLine
+                        spacing: Theme.spacingS
+
+                        BodyText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, parent.width - (hearTask.visible ? hearTask.width + Theme.spacingS : 0))
+                            text: investigationModel.sceneLine
+                        }
+                        SpeakerButton {
+                            id: hearTask
+                            objectName: "investigation-hear"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: investigationModel.sceneLine
+                        }
                     }
 
                     ScenePicture {

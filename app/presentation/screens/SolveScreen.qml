@@ -113,18 +113,34 @@ Rectangle {
                     Repeater {
                         model: solveModel.answers
 
-                        AnswerButton {
-                            id: answerButton
+                        // The answer, and beside it the speaker that says it without choosing it.
+                        Item {
+                            id: answerRow
                             required property int index
+                            required property string text
                             required property string shown
-                            required tried
+                            required property bool tried
                             required property string label
 
-                            objectName: "answer-" + (answerButton.index + 1)
                             width: parent.width
-                            text: answerButton.shown
-                            Accessible.name: answerButton.label
-                            onClicked: solveModel.accuse(answerButton.index)
+                            height: answerButton.height
+
+                            AnswerButton {
+                                id: answerButton
+                                objectName: "answer-" + (answerRow.index + 1)
+                                width: parent.width - (answerHear.visible ? answerHear.width + Theme.spacingS : 0)
+                                text: answerRow.shown
+                                tried: answerRow.tried
+                                Accessible.name: answerRow.label
+                                onClicked: solveModel.accuse(answerRow.index)
+                            }
+                            SpeakerButton {
+                                id: answerHear
+                                objectName: "answer-" + (answerRow.index + 1) + "-hear"
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: answerRow.text
+                            }
                         }
                     }
 

@@ -134,7 +134,12 @@ void InvestigationViewModel::say(const std::string& text) {
 }
 
 void InvestigationViewModel::begin() {
-    if (session_ && open_) registry_->audioService().startAmbience(*case_.pack);
+    if (!session_ || !open_) return;
+    AudioService& audio = registry_->audioService();
+    audio.startAmbience(*case_.pack);
+    // A child who cannot read yet hears what to do here. It is shown above the scene already, so
+    // it is not the caption.
+    audio.speak(investigation::sceneLine(*case_.mysteryCase));
 }
 
 void InvestigationViewModel::tapSpot(int spot) {

@@ -78,7 +78,8 @@ public:
     // The session behind the screen; null when the case was not found.
     const CaseSession* session() const { return session_.get(); }
 
-    // After the first frame: the pack's ambience.
+    // After the first frame: the pack's ambience, and the scene's task ("Tap the 🔍 spots ...")
+    // spoken.
     Q_INVOKABLE void begin();
     Q_INVOKABLE void tapSpot(int spot);
     // What the puzzle screen of this puzzle is opened with: the puzzle, dealt from this session,

@@ -100,6 +100,12 @@ TEST(CasePlayScreens, ACaseGoesFromTheBoardThroughItsScreensBackToTheBoardWithIt
     EXPECT_EQ(testing::findItem(game.navigation, "briefing-start"), nullptr);
     EXPECT_EQ(game.textOf(QStringLiteral("notebook-clues")), QStringLiteral("Clues found (0 of 4)"));
     EXPECT_NE(testing::findItem(game.navigation, "investigation-side-by-side"), nullptr);
+    // Its task is told once it is shown, after the briefing's reading (emoji are not read out).
+    EXPECT_TRUE(testing::waitUntil([&] {
+        return !game.harness.spoken().empty() &&
+               game.harness.spoken().back() == "Tap the spots to search the Quillmoor Museum.";
+    }));
+    EXPECT_TRUE(game.harness.spoken().front().starts_with("The Missing Museum Crown. "));
 
     // Every spot but the sparkle, so that the stars tell that it was missed.
     for (int spot = 1;; ++spot) {
@@ -125,6 +131,18 @@ TEST(CasePlayScreens, ACaseGoesFromTheBoardThroughItsScreensBackToTheBoardWithIt
     for (int answer = 1; answer <= 2; ++answer)
         if (game.textOf(QStringLiteral("answer-%1").arg(answer)).endsWith(kCrownAnswer)) right = answer;
     ASSERT_NE(right, 0);
+    // Each answer's speaker says the answer alone and chooses nothing.
+    for (int answer = 1; answer <= 2; ++answer) {
+        const QString answerText =
+            game.textOf(QStringLiteral("answer-%1").arg(answer)).remove(QStringLiteral("👉 "));
+        game.click(QStringLiteral("answer-%1-hear").arg(answer));
+        EXPECT_EQ(game.harness.spoken().back(), answerText.toStdString());
+        EXPECT_TRUE(game.shown(QStringLiteral("answer-%1").arg(answer))->isEnabled());
+    }
+    const QQuickItem* stars = testing::findItem(game.navigation, "reveal-stars");
+    EXPECT_TRUE(!stars || !stars->isVisible()) << "no answer was chosen";
+    EXPECT_TRUE(game.harness.accessibleNames().contains(
+        QStringLiteral("Hear: ") + QString::fromUtf8(kCrownAnswer)));
     // The wrong answer is one of the case's suspects: its ruling clue is quoted and marked.
     game.click(QStringLiteral("answer-%1").arg(3 - right));
     EXPECT_TRUE(game.textOf(QStringLiteral("solve-hint")).startsWith(QStringLiteral("Not quite! Read this clue again: \u201C")));

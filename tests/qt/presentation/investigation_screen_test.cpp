@@ -59,6 +59,10 @@ TEST(Investigation, MakesTheSessionFromTheSettingsAndStartsAndStopsTheAmbience) 
     rookie.model.begin();
     EXPECT_EQ(rookie.sounds->calls.back(),
               "[loop] play " SNOOPWICK_SOURCE_DIR "/assets/content/quillmoor/audio/town_ambience.ogg 0.25");
+    // The task is told as the screen is shown; it is on the screen already, so it is no caption.
+    EXPECT_EQ(rookie.spoken(),
+              std::vector<std::string>{"Tap the spots to search the Quillmoor Museum."});
+    EXPECT_TRUE(rookie.model.caption().isEmpty());
     rookie.model.tapSpot(0);
     rookie.forget();
     rookie.model.leave();

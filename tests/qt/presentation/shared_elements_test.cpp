@@ -121,6 +121,40 @@ TEST(SpeechPanel, OffersReadAloudOnlyWhenItCanSpeak) {
     EXPECT_TRUE(speakerShown("talking"));
 }
 
+// A child who cannot read taps it to hear the text beside it; without narration it is gone.
+TEST(SpeakerButton, SpeaksItsTextAloneAndIsThereOnlyWhileNarrationIsOn) {
+    testing::QmlHarness harness;
+    QQuickItem* scene = harness.load(R"(
+        import QtQuick
+        import Snoopwick
+        Row {
+            SpeakerButton { objectName: "hear"; text: "Find these things: fox and lemon." }
+        })");
+    ASSERT_NE(scene, nullptr);
+    QQuickItem* speaker = testing::findItem(scene, "hear");
+    ASSERT_TRUE(harness.settle());
+    EXPECT_TRUE(speaker->isVisible());
+    EXPECT_GE(speaker->width(), 44);
+    EXPECT_GE(speaker->height(), 44);
+    EXPECT_TRUE(speaker->activeFocusOnTab());
+    EXPECT_TRUE(harness.accessibleNames().contains("Hear: Find these things: fox and lemon."));
+
+    harness.click(speaker);
+    speaker->forceActiveFocus();
+    harness.type({}, Qt::Key_Space);
+    EXPECT_EQ(harness.spoken(), (std::vector<std::string>{"Find these things: fox and lemon.",
+                                                          "Find these things: fox and lemon."}));
+
+    GameSettings settings = harness.registry().settings().value();
+    settings.narration = false;
+    harness.registry().settings().update(settings);
+    EXPECT_FALSE(speaker->isVisible());
+    settings.narration = true;
+    harness.registry().settings().update(settings);
+    EXPECT_TRUE(speaker->isVisible());
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
+}
+
 TEST(BodyText, LinesAreOnePointFourFiveTimesTheFontSizeApart) {
     testing::QmlHarness harness;
     QQuickItem* column = harness.load(R"(

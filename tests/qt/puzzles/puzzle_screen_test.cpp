@@ -16,6 +16,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// What the word puzzle's screen says as a puzzle is dealt: the case's goal, then the instruction.
+constexpr const char* kWordTask = "Spell the password. Unscramble the letters to spell a detective word.";
+
 PuzzleSetup wordSetup(std::vector<std::string> hints = {"Look closely."}) {
     return {.kind = PuzzleKind::word,
             .difficulty = 1,
@@ -113,8 +116,9 @@ TEST_F(PuzzleScreenModelTest, HintsAreCaptionedAndSpokenAndCountedOverEveryAttem
     EXPECT_FALSE(screen.canTakeHint());
 
     EXPECT_EQ(spoken(), (std::vector<std::string>{
+                            kWordTask,
                             "Hint: Look closely. Look for the glowing help on the puzzle.",
-                            "Bigger hint! Look closely.",
+                            "Bigger hint! Look closely.", kWordTask,
                             "Hint: Look closely. Look for the glowing help on the puzzle.",
                             "Bigger hint! Look closely.", "Bigger hint! Look closely."}));
     EXPECT_EQ(screen.collect().hintsUsed(), 5);
@@ -138,7 +142,7 @@ TEST_F(PuzzleScreenModelTest, ARightMovePlaysTheClueCueAndSolvingIsSpoken) {
     for (const int id : spelling(dealt(0), true)) word().tapLetter(id);
     EXPECT_EQ(screen.captionEmoji(), "🤔");
     EXPECT_EQ(cuesPlayed(), 0);
-    EXPECT_TRUE(spoken().empty());  // feedback is shown, not spoken
+    EXPECT_EQ(spoken(), std::vector<std::string>{kWordTask});  // feedback is shown, not spoken
 
     ASSERT_TRUE(testing::waitUntil([&] { return word().canUndo() == false; }, 3s));
     for (const int id : spelling(dealt(0))) word().tapLetter(id);
@@ -146,7 +150,7 @@ TEST_F(PuzzleScreenModelTest, ARightMovePlaysTheClueCueAndSolvingIsSpoken) {
     EXPECT_EQ(screen.caption(), "Puzzle solved! You earned a clue.");
     EXPECT_EQ(screen.captionEmoji(), "🎉");
     EXPECT_EQ(cuesPlayed(), 1);
-    EXPECT_EQ(spoken(), std::vector<std::string>{"Puzzle solved! You earned a clue."});
+    EXPECT_EQ(spoken(), (std::vector<std::string>{kWordTask, "Puzzle solved! You earned a clue."}));
 }
 
 TEST_F(PuzzleScreenModelTest, WithCaptionsOffNothingIsShownButHintsAreStillSpoken) {
@@ -156,7 +160,45 @@ TEST_F(PuzzleScreenModelTest, WithCaptionsOffNothingIsShownButHintsAreStillSpoke
     open();
     screen.takeHint();
     EXPECT_FALSE(screen.showsCaption());
+    EXPECT_EQ(spoken().size(), 2u);  // the task and the hint
+}
+
+// A child who cannot read yet hears what to do whenever a puzzle is dealt, and the speaker beside
+// the note says it again; the moves that follow are only shown.
+TEST_F(PuzzleScreenModelTest, TheTaskIsSpokenWhenAPuzzleIsDealtAndNotOnMoves) {
+    open();
+    EXPECT_EQ(spoken(), std::vector<std::string>{kWordTask});
+    EXPECT_EQ(screen.spokenTask(), kWordTask);
+    word().tapLetter(spelling(dealt(0))[0]);
     EXPECT_EQ(spoken().size(), 1u);
+    screen.newPuzzle();
+    EXPECT_EQ(spoken(), (std::vector<std::string>{kWordTask, kWordTask}));
+    word().tapLetter(spelling(dealt(1))[0]);
+    EXPECT_EQ(spoken().size(), 2u);
+}
+
+TEST_F(PuzzleScreenModelTest, TheLogicTaskCarriesEveryStatement) {
+    PuzzleSetup setup = wordSetup();
+    setup.kind = PuzzleKind::logic;
+    setup.type = "Logic";
+    open(setup);
+    const PuzzleData dealtLogic = PuzzleData::generate(PuzzleKind::logic, 1, 90, "logic");
+    const auto& logic = std::get<LogicPuzzle>(dealtLogic.record);
+    ASSERT_EQ(spoken().size(), 1u);
+    EXPECT_TRUE(spoken()[0].starts_with(
+        "Spell the password. Read what the witnesses said. Who fits ALL of it?"));
+    for (const std::string& statement : logic.statements)
+        EXPECT_NE(spoken()[0].find(statement), std::string::npos) << statement;
+}
+
+TEST_F(PuzzleScreenModelTest, WithNarrationOffNothingIsSpoken) {
+    GameSettings settings = world.registry->settings().value();
+    settings.narration = false;
+    world.registry->settings().update(settings);
+    open();
+    screen.takeHint();
+    screen.newPuzzle();
+    EXPECT_TRUE(spoken().empty());
 }
 
 TEST_F(PuzzleScreenModelTest, AWrongWordOfAnEarlierAttemptNeverReachesTheNewView) {

@@ -45,12 +45,20 @@ QmlHarness::QmlHarness() {
     platform.secureRandom = std::make_shared<QtSecureRandom>();
     platform.fileDialogs = dialogs_;
     platform.browser = browser_.opener();
+    platform.speechEngines = FakeSpeechEngine::factory(speech_);
     registry_ = std::make_unique<Providers>(std::move(platform), &preferences_, std::nullopt);
     engine_.addImportPath(QStringLiteral("qrc:/"));
     addImageProviders(engine_, assets);
     attachRegistry(engine_, *registry_);
     window_.resize(1280, 800);
     window_.show();
+}
+
+std::vector<std::string> QmlHarness::spoken() const {
+    std::vector<std::string> texts;
+    for (const std::string& call : speech_->calls)
+        if (call.starts_with("speak ")) texts.push_back(call.substr(6));
+    return texts;
 }
 
 QmlHarness::~QmlHarness() {

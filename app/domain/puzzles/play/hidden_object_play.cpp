@@ -6,6 +6,12 @@ std::string HiddenObjectPlay::instruction() const {
     return "Find these things:";
 }
 
+std::string HiddenObjectPlay::spokenTask() const {
+    std::vector<std::string> names;
+    for (const int cell : puzzle_.targets) names.emplace_back(puzzle_.items[cell].name);
+    return instruction() + " " + spokenList(names) + ".";
+}
+
 std::vector<TargetChip> HiddenObjectPlay::chips() const {
     std::vector<TargetChip> chips;
     for (const int cell : puzzle_.targets) {

@@ -26,6 +26,8 @@ public:
         : puzzle_(std::move(puzzle)), search_(puzzle_.columns, puzzle_.targets) {}
 
     std::string instruction() const override;
+    // "Find these things:" and the things to find.
+    std::string spokenTask() const override;
     int columns() const { return puzzle_.columns; }
     // The things to find, in the order the record asks for them.
     std::vector<TargetChip> chips() const;

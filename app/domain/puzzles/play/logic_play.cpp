@@ -8,6 +8,17 @@ std::string LogicPlay::instruction() const {
     return "Read what the witnesses said. Who fits ALL of it?";
 }
 
+std::string LogicPlay::spokenTask() const {
+    return instruction() + " " + spokenStatements();
+}
+
+std::string LogicPlay::spokenStatements() const {
+    std::string said;
+    for (const std::string& statement : puzzle_.statements)
+        said += (said.empty() ? "" : " ") + statement;
+    return said;
+}
+
 std::vector<std::string> LogicPlay::statements() const {
     std::vector<std::string> lines;
     for (const std::string& statement : puzzle_.statements)

@@ -27,8 +27,12 @@ public:
     explicit LogicPlay(LogicPuzzle puzzle) : puzzle_(std::move(puzzle)) {}
 
     std::string instruction() const override;
+    // The instruction and every statement: without them the puzzle cannot be solved.
+    std::string spokenTask() const override;
     // The statements in order, each after a speaking head.
     std::vector<std::string> statements() const;
+    // The statements in order as one text, as the statements' speaker says them.
+    std::string spokenStatements() const;
     std::vector<SuspectCard> suspects() const;
 
     PlayStep tapSuspect(int index);

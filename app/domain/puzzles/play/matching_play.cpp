@@ -13,6 +13,10 @@ std::string MatchingPlay::instruction() const {
     return finished() ? "All matched! \u2705" : current().prompt;
 }
 
+std::string MatchingPlay::spokenTask() const {
+    return finished() ? instruction() : roundHeading() + ". " + current().prompt;
+}
+
 std::optional<Tile> MatchingPlay::clueCard() const {
     if (finished() || !current().clue) return std::nullopt;
     const PuzzleItem& clue = *current().clue;

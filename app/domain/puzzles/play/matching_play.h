@@ -22,6 +22,8 @@ public:
     std::string roundHeading() const;
     // The round's prompt, or "All matched! ✅" once every round is played.
     std::string instruction() const override;
+    // "Round 1 of 3. {prompt}" (a match round's prompt names its clue card).
+    std::string spokenTask() const override;
     // The clue card of a match round; none in odd-one-out rounds and once finished.
     std::optional<Tile> clueCard() const;
     // The help line of an odd-one-out round from the first hint on; empty otherwise.

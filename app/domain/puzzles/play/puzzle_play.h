@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace snoopwick {
 
@@ -44,6 +45,10 @@ public:
 
     // The heading the view starts with.
     virtual std::string instruction() const = 0;
+    // What a child who cannot read yet hears to start the puzzle: the instruction, and what else
+    // of the view's words the puzzle needs (statements, baskets, things to find ...). It follows
+    // the play, so a later round is told as it is now.
+    virtual std::string spokenTask() const { return instruction(); }
 
     int hintLevel() const { return hintLevel_; }
     bool done() const { return done_; }
@@ -58,6 +63,8 @@ public:
     virtual PlayStep wake() { return {}; }
 
 protected:
+    // "a", "a and b", "a, b and c": a list as it is said.
+    static std::string spokenList(const std::vector<std::string>& parts);
     static PlayStep right(std::string text) { return {Feedback{true, std::move(text)}}; }
     static PlayStep wrong(std::string text) { return {Feedback{false, std::move(text)}}; }
     // The move that completes the puzzle: its success text, then solved.

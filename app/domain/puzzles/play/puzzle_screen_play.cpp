@@ -53,6 +53,11 @@ std::string PuzzleScreenPlay::caseNote() const {
     return "📜 Case note: " + setup_.goal;
 }
 
+std::string PuzzleScreenPlay::spokenTask(std::string_view viewTask) const {
+    if (setup_.goal.empty()) return std::string(viewTask);
+    return setup_.goal + " " + std::string(viewTask);
+}
+
 std::string PuzzleScreenPlay::hintButtonLabel() const {
     if (hintLevel_ == 0) return "Need a hint?";
     return hintLevel_ < PuzzlePlay::kMaxHintLevel ? "Bigger hint" : "All hints used";

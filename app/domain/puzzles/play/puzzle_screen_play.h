@@ -68,6 +68,9 @@ public:
 
     std::string title() const;     // "🔤 Word scramble"
     std::string caseNote() const;  // "📜 Case note: {goal}"
+    // What the screen says as a puzzle is dealt, and its speaker button says again: the case's
+    // goal, then the view's own spoken task (PuzzlePlay::spokenTask).
+    std::string spokenTask(std::string_view viewTask) const;
     std::string hintButtonLabel() const;
     bool canTakeHint() const { return !solved_ && hintLevel_ < PuzzlePlay::kMaxHintLevel; }
 

@@ -10,6 +10,13 @@ std::string SequencePlay::instruction() const {
     return "What comes next?";
 }
 
+std::string SequencePlay::spokenTask() const {
+    std::string said;
+    for (const std::string& element : puzzle_.shown)
+        said += (said.empty() ? "" : ", ") + describe(element);
+    return said + ". " + instruction();
+}
+
 std::string SequencePlay::hintText() const {
     return hintLevel() >= 2 ? "Hint: " + puzzle_.rule : std::string();
 }

@@ -18,6 +18,8 @@ public:
     explicit SequencePlay(SequencePuzzle puzzle) : puzzle_(std::move(puzzle)) {}
 
     std::string instruction() const override;
+    // The instruction after the sequence as far as it is shown.
+    std::string spokenTask() const override;
     // A pattern of pictures, not a row of numbers.
     bool ofPictures() const { return puzzle_.period > 0; }
     // "Hint: {rule}" from the second step on; empty before.

@@ -8,6 +8,12 @@ std::string SortingPlay::instruction() const {
     return "Tap a picture, then tap the basket it belongs in. (You can also drag it.)";
 }
 
+std::string SortingPlay::spokenTask() const {
+    std::vector<std::string> labels;
+    for (const ItemGroup group : puzzle_.groups) labels.emplace_back(labelOf(group));
+    return instruction() + " The baskets are: " + spokenList(labels) + ".";
+}
+
 bool SortingPlay::isPlaced(int picture) const {
     return std::ranges::find(placed_, picture, &std::pair<int, int>::first) != placed_.end();
 }

@@ -33,6 +33,8 @@ public:
     explicit SortingPlay(SortingPuzzle puzzle) : puzzle_(std::move(puzzle)) {}
 
     std::string instruction() const override;
+    // The instruction and the baskets' names.
+    std::string spokenTask() const override;
     // The pictures still to sort, in their order; a tile's id is its picture's place, from 1.
     std::vector<Tile> pictures() const;
     std::vector<Basket> baskets() const;

@@ -63,5 +63,9 @@ TEST(HiddenObjectPlay, AWrongTapIsMarkedUntilTheNextOne) {
     EXPECT_EQ(statesOf(play.scene())[0], hinted) << "no longer wrong, and in the lemon's row";
 }
 
+TEST(HiddenObjectPlay, TheSpokenTaskNamesTheThingsToFindInTheirOrder) {
+    EXPECT_EQ(HiddenObjectPlay(foxAndLemon()).spokenTask(), "Find these things: fox and lemon.");
+}
+
 }  // namespace
 }  // namespace snoopwick

@@ -86,5 +86,13 @@ TEST(LogicPlay, StatementsFollowASpeakingHead) {
     EXPECT_EQ(play.suspects()[0].label, "Captain Crumb, wearing a hat, holding the apple");
 }
 
+// Without the statements a child who cannot read cannot solve it at all.
+TEST(LogicPlay, TheSpokenTaskCarriesEveryStatement) {
+    LogicPlay play(pipPuzzle());
+    EXPECT_EQ(play.spokenStatements(),
+              "The mystery helper was wearing a hat. The mystery helper was not holding the apple.");
+    EXPECT_EQ(play.spokenTask(), play.instruction() + " " + play.spokenStatements());
+}
+
 }  // namespace
 }  // namespace snoopwick

@@ -93,5 +93,12 @@ TEST(MatchingPlay, OddOneOutRoundsCountTheAlikeOptionsInTheirHint) {
     EXPECT_EQ(statesOf(fourOptions.options()), (std::vector{faded, normal, normal, normal}));
 }
 
+TEST(MatchingPlay, TheSpokenTaskTellsTheRoundAsItIsNow) {
+    MatchingPlay play(twoRounds());
+    EXPECT_EQ(play.spokenTask(), "Round 1 of 2. Find the banana that matches the clue card.");
+    play.tapOption(1);
+    EXPECT_EQ(play.spokenTask(), "Round 2 of 2. Which one does not belong with the others?");
+}
+
 }  // namespace
 }  // namespace snoopwick

@@ -94,5 +94,11 @@ TEST(SequencePlay, TheLastHintFadesTheFirstChoiceNotYetTried) {
     EXPECT_EQ(spokenOf(play.choices())[1], "Choose 9");
 }
 
+TEST(SequencePlay, TheSpokenTaskSaysTheSequenceBeforeTheQuestion) {
+    EXPECT_EQ(SequencePlay(applesAndPuppies()).spokenTask(),
+              "apple, puppy, apple, puppy, apple. What comes next?");
+    EXPECT_EQ(SequencePlay(oddNumbers()).spokenTask(), "1, 3, 5, 7. What comes next?");
+}
+
 }  // namespace
 }  // namespace snoopwick

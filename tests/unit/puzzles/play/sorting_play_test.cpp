@@ -80,5 +80,11 @@ TEST(SortingPlay, HintsTalkAboutTheChosenPictureOrTheFirstUnsorted) {
     EXPECT_EQ(play.baskets()[1].state, normal);
 }
 
+TEST(SortingPlay, TheSpokenTaskNamesTheBaskets) {
+    EXPECT_EQ(SortingPlay(fruitAndAnimals()).spokenTask(),
+              "Tap a picture, then tap the basket it belongs in. (You can also drag it.) The "
+              "baskets are: Yummy fruit and Animal friends.");
+}
+
 }  // namespace
 }  // namespace snoopwick
