@@ -47,7 +47,7 @@ pinned() {
     [[ "$(item_field "clue-card-$1" name)" == *", pinned" ]]
 }
 
-# The hint quotes the one clue card that is marked to be read again.
+# The hint, heard (captions are off), quotes the one clue card that is marked to be read again.
 marked_clue_quoted() {
     local name clue
     name=$(snapshot 'first(.items[] | select(.key | startswith("clue-card-"))
@@ -55,7 +55,7 @@ marked_clue_quoted() {
     [ -n "$name" ] || return 1
     clue=${name#Clue: }
     clue=${clue%, pinned, read this clue again}
-    [ "$(item_field solve-hint text)" = "Not quite! Read this clue again: “$clue”. Could that be right?" ]
+    last_spoken_is "Not quite! Read this clue again: “$clue”. Could that be right?"
 }
 
 last_spoken_is() {
@@ -201,9 +201,8 @@ play_case() {
     wrong=$(snapshot --arg text "👉 $answer" \
         'first(.items[] | select(.key | test("^answer-[0-9]+$")) | select(.text != $text) | .key)')
     press "$wrong"
-    poll marked_clue_quoted || fail "the hint \"$(item_field solve-hint text)\" quotes no marked clue"
+    poll marked_clue_quoted || fail "the hint \"$(snapshot '.spoken[-1] // ""')\" quotes no marked clue"
     if $screenshots; then
-        wait_settled solve-hint
         screenshot case-wrong-guess.png
     fi
     press "$right"
