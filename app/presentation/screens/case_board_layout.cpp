@@ -7,11 +7,11 @@
 namespace snoopwick::case_board {
 
 double gridSpacing() {
-    return buildTheme().spacing.l;
+    return theme().lengths.spacingL;
 }
 
 double gridWidth(double available) {
-    return std::clamp(available, 0.0, buildTheme().widths.board);
+    return std::clamp(available, 0.0, theme().lengths.boardWidth);
 }
 
 int gridColumns(double available) {

@@ -11,11 +11,6 @@ namespace {
 constexpr qreal kLeadingParts = 3;
 constexpr qreal kTrailingParts = 2;
 
-const Theme& theme() {
-    static const Theme built = buildTheme();
-    return built;
-}
-
 }  // namespace
 
 void TwoColumnLayout::setAvailableWidth(qreal width) {
@@ -35,11 +30,11 @@ qreal TwoColumnLayout::width() const {
 }
 
 bool TwoColumnLayout::sideBySide() const {
-    return available_ >= theme().widths.twoColumnsFrom;
+    return available_ >= theme().lengths.twoColumnsFrom;
 }
 
 qreal TwoColumnLayout::gap() const {
-    return theme().spacing.xl;
+    return theme().lengths.spacingXl;
 }
 
 qreal TwoColumnLayout::leadingWidth() const {
