@@ -4,12 +4,11 @@ import QtQuick
 import Snoopwick
 
 // Counting: the question, the pictures to count and a button for each answer.
-Column {
+PuzzleView {
     id: counting
 
     property CountingViewModel view: null
 
-    spacing: Theme.spacingL
 
     PuzzleInstruction {
         text: counting.view?.instruction ?? ""

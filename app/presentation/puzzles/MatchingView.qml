@@ -4,12 +4,11 @@ import QtQuick
 import Snoopwick
 
 // Matching: the round, its prompt, the clue card of a match round and the options.
-Column {
+PuzzleView {
     id: matching
 
     property MatchingViewModel view: null
 
-    spacing: Theme.spacingL
 
     Text {
         objectName: "puzzle-round"

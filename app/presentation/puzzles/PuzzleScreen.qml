@@ -148,6 +148,12 @@ Rectangle {
                     id: viewLoader
                     width: parent.width
                     active: !puzzle.solved
+                    // The view takes the height that the page has left under the chrome above.
+                    Binding {
+                        target: viewLoader.item as PuzzleView
+                        property: "availableHeight"
+                        value: page.height - 2 * Theme.spacingXl - viewLoader.y
+                    }
                     Connections {
                         target: puzzle
                         function onViewChanged() { viewLoader.showView() }

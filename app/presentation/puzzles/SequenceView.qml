@@ -4,12 +4,11 @@ import QtQuick
 import Snoopwick
 
 // "What comes next?": the steps with the missing one last, the rule once hinted, the choices.
-Column {
+PuzzleView {
     id: sequence
 
     property SequenceViewModel view: null
 
-    spacing: Theme.spacingL
 
     PuzzleInstruction {
         text: sequence.view?.instruction ?? ""

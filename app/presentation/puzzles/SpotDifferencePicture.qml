@@ -10,6 +10,8 @@ Column {
     property alias title: heading.text
     property alias tiles: repeater.model
     property int columns: 0
+    // 0: as tall as the tiles that fit the width.
+    property real maxHeight: 0
 
     // Only the tiles of the picture after can be tapped.
     signal tileTapped(int tileId)
@@ -31,6 +33,7 @@ Column {
         width: parent.width
         columns: picture.columns
         maxTile: Theme.spotDifferenceTile
+        maxHeight: picture.maxHeight > 0 ? picture.maxHeight - heading.height - picture.spacing : 0
         minTile: Theme.minTile
         spacing: Theme.tileSpacing
 

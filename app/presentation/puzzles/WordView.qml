@@ -4,12 +4,11 @@ import QtQuick
 import Snoopwick
 
 // The word scramble: the answer's slots, the scrambled letters and "Undo letter".
-Column {
+PuzzleView {
     id: word
 
     property WordViewModel view: null
 
-    spacing: Theme.spacingL
 
     PuzzleInstruction {
         text: word.view?.instruction ?? ""

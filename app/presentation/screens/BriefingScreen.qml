@@ -77,6 +77,7 @@ Rectangle {
             TwoColumnLayout {
                 id: layout
                 availableWidth: page.width - 2 * Theme.spacingXl
+                availableHeight: page.height - 2 * Theme.spacingXl
                 maxWidth: Theme.boardWidth
             }
 

@@ -1,8 +1,9 @@
 import QtQuick
 import Snoopwick
 
-// The reveal of a solved case: the scene, what happened, the stars of this solve and what they
-// were for, the collectible, the pack's badge when this solve earned it, and the way back.
+// The reveal of a solved case: the headline, the stars of this solve and what they were for, the
+// collectible, the pack's badge when this solve earned it and the way back, which all fit a
+// laptop's window; below them what happened and the scene.
 Column {
     id: reveal
 
@@ -11,15 +12,7 @@ Column {
 
     signal backRequested()
 
-    spacing: Theme.spacingXl
-
-    ScenePicture {
-        width: parent.width
-        height: implicitHeight
-        pack: reveal.solve?.pack ?? null
-        path: reveal.solve?.scenePicture ?? ""
-        label: reveal.solve?.location ?? ""
-    }
+    spacing: Theme.spacingL
 
     Text {
         objectName: "reveal-headline"
@@ -31,13 +24,6 @@ Column {
         wrapMode: Text.Wrap
         Accessible.role: Accessible.Heading
         Accessible.name: text
-    }
-
-    SpeechPanel {
-        objectName: "reveal-solution"
-        width: parent.width
-        text: reveal.solve?.solutionText ?? ""
-        emoji: "🕵️"
     }
 
     StarRow {
@@ -145,5 +131,20 @@ Column {
         iconGlyph: Icons.home
         color: Theme.navy
         pressAction: reveal.backRequested
+    }
+
+    SpeechPanel {
+        objectName: "reveal-solution"
+        width: parent.width
+        text: reveal.solve?.solutionText ?? ""
+        emoji: "🕵️"
+    }
+
+    ScenePicture {
+        width: parent.width
+        height: implicitHeight
+        pack: reveal.solve?.pack ?? null
+        path: reveal.solve?.scenePicture ?? ""
+        label: reveal.solve?.location ?? ""
     }
 }

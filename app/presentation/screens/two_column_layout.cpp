@@ -10,6 +10,11 @@ namespace {
 
 constexpr qreal kLeadingParts = 3;
 constexpr qreal kTrailingParts = 2;
+// Narrower than this, a notebook beside the scene would be too narrow to read, however short the
+// window.
+constexpr qreal kShortWindowTwoColumnsFrom = 640;
+// A scene is 16:9.
+constexpr qreal kSceneAspect = 16.0 / 9.0;
 
 const Theme& theme() {
     static const Theme built = buildTheme();
@@ -24,6 +29,12 @@ void TwoColumnLayout::setAvailableWidth(qreal width) {
     emit changed();
 }
 
+void TwoColumnLayout::setAvailableHeight(qreal height) {
+    if (height == availableHeight_) return;
+    availableHeight_ = height;
+    emit changed();
+}
+
 void TwoColumnLayout::setMaxWidth(qreal width) {
     if (width == max_) return;
     max_ = width;
@@ -35,7 +46,9 @@ qreal TwoColumnLayout::width() const {
 }
 
 bool TwoColumnLayout::sideBySide() const {
-    return available_ >= theme().widths.twoColumnsFrom;
+    if (available_ >= theme().widths.twoColumnsFrom) return true;
+    const bool shortWindow = availableHeight_ > 0 && width() / kSceneAspect > availableHeight_ / 2;
+    return shortWindow && available_ >= kShortWindowTwoColumnsFrom;
 }
 
 qreal TwoColumnLayout::gap() const {
@@ -44,12 +57,13 @@ qreal TwoColumnLayout::gap() const {
 
 qreal TwoColumnLayout::leadingWidth() const {
     if (!sideBySide()) return width();
-    return (width() - gap()) * kLeadingParts / (kLeadingParts + kTrailingParts);
+    const qreal parts = (width() - gap()) * kLeadingParts / (kLeadingParts + kTrailingParts);
+    return availableHeight_ > 0 ? std::min(parts, availableHeight_ * kSceneAspect) : parts;
 }
 
 qreal TwoColumnLayout::trailingWidth() const {
     if (!sideBySide()) return width();
-    return (width() - gap()) * kTrailingParts / (kLeadingParts + kTrailingParts);
+    return width() - gap() - leadingWidth();
 }
 
 }  // namespace snoopwick

@@ -209,4 +209,28 @@ TEST(TwoColumnLayout, SceneAndTextStandSideBySideFrom900Wide) {
     }
 }
 
+TEST(TwoColumnLayout, AShortWindowPutsThemSideBySideSoonerAndKeepsTheSceneWithinItsHeight) {
+    const struct {
+        qreal available;
+        qreal height;
+        bool sideBySide;
+        qreal leading;
+        qreal trailing;
+    } rows[] = {{800, 0, false, 800, 800},        // no height: the width alone
+                {800, 900, false, 800, 800},      // tall: the scene (450) above the text
+                {800, 800, true, 465.6, 310.4},   // a 450 scene would take more than half of 800
+                {639, 300, false, 639, 639},      // too narrow for two columns
+                {1318, 400, true, 711.1, 564.9},  // the scene 400 high, the text the rest
+                {1318, 900, true, 765.6, 510.4}}; // tall enough for the scene's 3 parts
+    for (const auto& row : rows) {
+        TwoColumnLayout layout;
+        layout.setMaxWidth(1300);
+        layout.setAvailableWidth(row.available);
+        layout.setAvailableHeight(row.height);
+        EXPECT_EQ(layout.sideBySide(), row.sideBySide) << row.available << " " << row.height;
+        EXPECT_NEAR(layout.leadingWidth(), row.leading, 0.1) << row.available << " " << row.height;
+        EXPECT_NEAR(layout.trailingWidth(), row.trailing, 0.1) << row.available << " " << row.height;
+    }
+}
+
 }  // namespace snoopwick
