@@ -27,8 +27,6 @@ PuzzleView {
         Repeater {
             model: counting.view?.pictures ?? null
             PuzzleTile {
-                required property var model
-                row: model
                 size: pictures.tileSize
             }
         }
@@ -43,11 +41,9 @@ PuzzleView {
         Repeater {
             model: counting.view?.answers ?? null
             PuzzleTile {
-                required property var model
-                row: model
                 size: answers.tileSize
                 emoji: false
-                onTapped: counting.view.chooseAnswer(row.tileId)
+                onTapped: counting.view.chooseAnswer(tileId)
             }
         }
     }

@@ -74,10 +74,8 @@ PuzzleView {
         Repeater {
             model: hidden.view?.scene ?? null
             PuzzleTile {
-                required property var model
-                row: model
                 size: scene.tileSize
-                onTapped: hidden.view.tapCell(row.tileId)
+                onTapped: hidden.view.tapCell(tileId)
             }
         }
     }

@@ -40,9 +40,7 @@ PuzzleView {
             id: clue
             model: matching.view?.clueCard ?? null
             PuzzleTile {
-                required property var model
                 anchors.horizontalCenter: parent.horizontalCenter
-                row: model
                 size: Theme.clueCardTile
             }
         }
@@ -57,10 +55,8 @@ PuzzleView {
         Repeater {
             model: matching.view?.options ?? null
             PuzzleTile {
-                required property var model
-                row: model
                 size: options.tileSize
-                onTapped: matching.view.tapOption(row.tileId)
+                onTapped: matching.view.tapOption(tileId)
             }
         }
     }

@@ -28,10 +28,8 @@ PuzzleView {
         Repeater {
             model: memory.view?.cards ?? null
             PuzzleTile {
-                required property var model
-                row: model
                 size: cards.tileSize
-                onTapped: memory.view.tapCard(row.tileId)
+                onTapped: memory.view.tapCard(tileId)
             }
         }
     }

@@ -28,8 +28,6 @@ PuzzleView {
         Repeater {
             model: sequence.view?.steps ?? null
             PuzzleTile {
-                required property var model
-                row: model
                 size: steps.tileSize
                 emoji: sequence.view?.pictures ?? true
             }
@@ -46,11 +44,9 @@ PuzzleView {
         Repeater {
             model: sequence.view?.choices ?? null
             PuzzleTile {
-                required property var model
-                row: model
                 size: choices.tileSize
                 emoji: sequence.view?.pictures ?? true
-                onTapped: sequence.view.choose(row.tileId)
+                onTapped: sequence.view.choose(tileId)
             }
         }
     }

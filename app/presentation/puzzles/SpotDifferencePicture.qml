@@ -40,10 +40,8 @@ Column {
         Repeater {
             id: repeater
             PuzzleTile {
-                required property var model
-                row: model
                 size: grid.tileSize
-                onTapped: picture.tileTapped(row.tileId)
+                onTapped: picture.tileTapped(tileId)
             }
         }
     }

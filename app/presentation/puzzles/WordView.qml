@@ -25,8 +25,6 @@ PuzzleView {
         Repeater {
             model: word.view?.answerSlots ?? null
             PuzzleTile {
-                required property var model
-                row: model
                 size: answerRow.tileSize
                 emoji: false
             }
@@ -44,11 +42,9 @@ PuzzleView {
         Repeater {
             model: word.view?.letters ?? null
             PuzzleTile {
-                required property var model
-                row: model
                 size: letterRow.tileSize
                 emoji: false
-                onTapped: word.view.tapLetter(row.tileId)
+                onTapped: word.view.tapLetter(tileId)
             }
         }
     }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
-#include <QTest>
 
 #include "screens/investigation_view_model.h"
 #include "screens/two_column_layout.h"
 #include "support/case_play.h"
+#include "support/manual_wake_timer.h"
 #include "support/qt_wait.h"
 
 namespace snoopwick {
@@ -102,12 +102,17 @@ TEST(Investigation, ATapSaysItsTextAndOnlyANewClueOrTheSparklePlaysTheCue) {
 TEST(Investigation, SceneExploredFollowsTheLastClueAMomentLaterOnlyWhileTheScreenIsOpen) {
     for (const bool closes : {false, true}) {
         Investigation play;
+        auto timer = std::make_unique<testing::ManualWakeTimer>();
+        testing::ManualWakeTimer& wake = *timer;
+        play.model.useTimer(std::move(timer));
         play.model.tapSpot(play.spot(false, false));
+        EXPECT_FALSE(wake.pending) << "the scene is not explored yet";
         play.model.tapSpot(play.spot(false, true));
         EXPECT_EQ(play.step(1, "showsButton"), true) << "Play opens with the scene explored";
         EXPECT_NE(play.spoken().back(), kSceneExplored);
+        EXPECT_EQ(wake.pending, std::chrono::milliseconds(InvestigationViewModel::kSceneExploredDelayMs));
         if (closes) play.model.leave();
-        QTest::qWait(InvestigationViewModel::kSceneExploredDelayMs + 100);
+        wake.fire();
         EXPECT_EQ(play.spoken().back() == kSceneExplored, !closes) << closes;
         EXPECT_EQ(play.model.caption() == QString::fromUtf8(kSceneExplored), !closes) << closes;
     }
