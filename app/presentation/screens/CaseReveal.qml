@@ -92,29 +92,15 @@ Column {
             width: parent.width - 2 * Theme.spacingXl
             spacing: Theme.spacingL
 
-            Item {
+            BadgePicture {
+                id: badgePicture
                 anchors.verticalCenter: parent.verticalCenter
-                width: 96
-                height: 96
-
-                PackImage {
-                    anchors.fill: parent
-                    visible: (reveal.solve?.badgePicture ?? "") !== ""
-                    pack: reveal.solve?.pack ?? null
-                    path: reveal.solve?.badgePicture ?? ""
-                    fit: Image.PreserveAspectFit
-                    decodeWidth: 256
-                }
-                EmojiText {
-                    anchors.centerIn: parent
-                    visible: (reveal.solve?.badgePicture ?? "") === ""
-                    text: "🏅"
-                    size: 64
-                }
+                pack: reveal.solve?.pack ?? null
+                path: reveal.solve?.badgePicture ?? ""
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 96 - parent.spacing
+                width: parent.width - badgePicture.width - parent.spacing
                 text: reveal.solve?.badgeLine ?? ""
                 font: Theme.titleMedium
                 color: Theme.ink

@@ -179,26 +179,11 @@ Rectangle {
                                     width: 184
                                     spacing: Theme.spacingXs
 
-                                    Item {
+                                    BadgePicture {
                                         anchors.horizontalCenter: parent.horizontalCenter
-                                        width: 96
-                                        height: 96
                                         opacity: badge.earned ? 1 : 0.25
-
-                                        PackImage {
-                                            anchors.fill: parent
-                                            visible: badge.picturePath !== ""
-                                            pack: badge.pack
-                                            path: badge.picturePath
-                                            fit: Image.PreserveAspectFit
-                                            decodeWidth: 256
-                                        }
-                                        EmojiText {
-                                            anchors.centerIn: parent
-                                            visible: badge.picturePath === ""
-                                            text: "🏅"
-                                            size: 64
-                                        }
+                                        pack: badge.pack
+                                        path: badge.picturePath
                                     }
                                     Text {
                                         width: parent.width
