@@ -119,15 +119,12 @@ Rectangle {
                             text: "🎉🔍🎉"
                             size: 64
                         }
-                        Text {
+                        Heading {
                             width: parent.width
                             text: "Brilliant detective work!"
                             font: Theme.headlineMedium
-                            color: Theme.ink
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
-                            Accessible.role: Accessible.Heading
-                            Accessible.name: text
                         }
                         KidButton {
                             objectName: "puzzle-collect"

@@ -18,14 +18,11 @@ Column {
 
     spacing: Theme.spacingS
 
-    Text {
+    Heading {
         id: heading
         width: parent.width
         font: Theme.titleMedium
-        color: Theme.ink
         horizontalAlignment: Text.AlignHCenter
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
     }
 
     TileGrid {

@@ -14,16 +14,13 @@ Column {
 
     spacing: Theme.spacingL
 
-    Text {
+    Heading {
         objectName: "reveal-headline"
         width: parent.width
         text: "🎉 Mystery solved! 🎉"
         font: Theme.headlineMedium
-        color: Theme.ink
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
     }
 
     StarRow {

@@ -105,13 +105,10 @@ Rectangle {
         }
     }
 
-    component Heading: Text {
+    component SectionHeading: Heading {
         width: parent.width
         font: Theme.headlineSmall
-        color: Theme.ink
         wrapMode: Text.Wrap
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
     }
 
     TopBar {
@@ -157,7 +154,7 @@ Rectangle {
                         width: parent.width
                         spacing: Theme.spacingL
 
-                        Heading {
+                        SectionHeading {
                             text: "Badges"
                         }
                         Flow {
@@ -214,7 +211,7 @@ Rectangle {
                         width: parent.width
                         spacing: Theme.spacingL
 
-                        Heading {
+                        SectionHeading {
                             text: "Dress up your detective"
                         }
                         Repeater {
@@ -257,7 +254,7 @@ Rectangle {
                         width: parent.width
                         spacing: Theme.spacingL
 
-                        Heading {
+                        SectionHeading {
                             text: kit.collectiblesHeading
                         }
                         Text {

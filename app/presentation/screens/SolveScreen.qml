@@ -114,15 +114,12 @@ Rectangle {
                     visible: solveModel.answersOffered
                     spacing: Theme.spacingL
 
-                    Text {
+                    Heading {
                         objectName: "solve-question"
                         width: parent.width
                         text: "What really happened?"
                         font: Theme.headlineSmall
-                        color: Theme.ink
                         horizontalAlignment: Text.AlignHCenter
-                        Accessible.role: Accessible.Heading
-                        Accessible.name: text
                     }
 
                     Repeater {

@@ -60,13 +60,10 @@ Item {
                     size: 28
                     color: Theme.navy
                 }
-                Text {
+                Heading {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Grown-ups only"
                     font: Theme.titleLarge
-                    color: Theme.ink
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
                 }
             }
 
