@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "host/resource.h"
+#include "host/window_placement.h"
 
 namespace snoopwick::host {
 
@@ -89,10 +90,19 @@ bool Win32Window::create(const std::wstring& title, Point origin, Size size) {
     const double scale =
         engine::monitorDpi(reinterpret_cast<engine::NativeMonitor>(monitor)) / 96.0;
 
-    const HWND window = CreateWindowW(kWindowClassName, title.c_str(), WS_OVERLAPPEDWINDOW,
-                                      scaled(origin.x, scale), scaled(origin.y, scale),
-                                      scaled(size.width, scale), scaled(size.height, scale),
-                                      nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    const int x = scaled(origin.x, scale);
+    const int y = scaled(origin.y, scale);
+    WindowSize outer{scaled(size.width, scale), scaled(size.height, scale)};
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (GetMonitorInfoW(monitor, &info)) {
+        const RECT& work = info.rcWork;
+        outer = sizeWithinWorkArea(x, y, outer, {work.left, work.top, work.right, work.bottom});
+    }
+
+    const HWND window = CreateWindowW(kWindowClassName, title.c_str(), WS_OVERLAPPEDWINDOW, x, y,
+                                      outer.width, outer.height, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), this);
     if (!window) return false;
     applyTitleBarTheme(window);
     return onCreate();

@@ -26,8 +26,8 @@ public:
     Win32Window(const Win32Window&) = delete;
     Win32Window& operator=(const Win32Window&) = delete;
 
-    // Creates the window, hidden, on the monitor nearest to `origin`; false when the window or
-    // the creation hook failed.
+    // Creates the window, hidden, on the monitor nearest to `origin`, shrunk where it would reach
+    // past that monitor's work area; false when the window or the creation hook failed.
     bool create(const std::wstring& title, Point origin, Size size);
     void show();
     // Ends the message loop (exit code 0) when the window is destroyed.

@@ -7,6 +7,7 @@ set(SNOOPWICK_WINDOWS_HOST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/win32_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/engine_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/command_line_arguments.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window_placement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snoopwick.rc)
 set(SNOOPWICK_WINDOWS_HOST_LIBRARIES dwmapi ole32 shell32 user32 advapi32)
 # The wide (UTF-16) forms of the Windows API throughout.

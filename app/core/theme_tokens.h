@@ -84,6 +84,7 @@
     X(boardWidth, 1100)   /* the case board, the briefing and the collection */                   \
     X(sceneWidth, 1300)   /* the investigation */                                                 \
     X(twoColumnsFrom, 900) /* from this width the briefing and the investigation go side by side */ \
+    X(shortWindowTwoColumnsFrom, 640) /* the same in a short window; a narrower notebook is unreadable */ \
     /* Controls. */                                                                               \
     X(topBarHeight, 72)                                                                           \
     X(speakerButton, 44) /* the round button beside a text a child can hear again: a finger */    \

@@ -7,7 +7,7 @@
 
 namespace snoopwick::testing {
 
-// A puzzle view's timer that a test runs by hand: it remembers the last request, and fire()
+// A puzzle view's or a screen's timer that a test runs by hand: it remembers the last request, and fire()
 // lets that time pass at once.
 class ManualWakeTimer : public WakeTimer {
 public:

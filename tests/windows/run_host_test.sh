@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows program under Wine in a virtual X display, with the stand-in engine: the window is
 # hidden until the first frame and shown by it, its outer size is 1280 x 800 scaled by the
-# monitor's DPI, the plug-ins are registered in order, closing the window ends the program with
+# monitor's DPI, shrunk to the screen's work area on a 1366 x 768 screen, the plug-ins are registered in order, closing the window ends the program with
 # exit code 0, and a view that cannot be created ends it with exit code 1. A screenshot of the
 # window at 150 % goes to the screenshot folder.
 #
@@ -90,6 +90,20 @@ LOG
 
 set_dpi 96
 run_case at_100_percent 0 "$(expected_run 1280x800 10,10)" "Zoë 🔍"
+
+# On a laptop's 1366 x 768 screen (one of its own, without a taskbar here) the window keeps its
+# origin and ends at the screen's bottom edge. Wine's server keeps the screen that it started on:
+# it is left to end first, and starts again on the small screen.
+timeout 30 "$wineserver" -w 2>/dev/null || true
+small_log="$work/on_1366_by_768.log"
+code=0
+"$(dirname "$0")/../../scripts/with-xvfb" 1366x768 \
+    timeout 60 "$wine" "$program" "--log=Z:$small_log" "Zoë 🔍" || code=$?
+timeout 30 "$wineserver" -w 2>/dev/null || true
+[ "$code" = 0 ] || fail "on_1366_by_768: exit code $code (expected 0)"
+grep -qx 'outer 1280x758 at 10,10' "$small_log" ||
+    fail "on_1366_by_768: the window opened as $(grep '^outer' "$small_log" || echo nothing), not 1280x758 at 10,10"
+echo "passed: on_1366_by_768"
 
 set_dpi 144
 # The screenshot is taken while the window is up: it closes itself 1.5 s after the first frame.

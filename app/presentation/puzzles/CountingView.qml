@@ -4,12 +4,11 @@ import QtQuick
 import Snoopwick
 
 // Counting: the question, the pictures to count and a button for each answer.
-Column {
+PuzzleView {
     id: counting
 
     property CountingViewModel view: null
 
-    spacing: Theme.spacingL
 
     PuzzleInstruction {
         text: counting.view?.instruction ?? ""
@@ -28,8 +27,6 @@ Column {
         Repeater {
             model: counting.view?.pictures ?? null
             PuzzleTile {
-                required property var model
-                row: model
                 size: pictures.tileSize
             }
         }
@@ -44,11 +41,9 @@ Column {
         Repeater {
             model: counting.view?.answers ?? null
             PuzzleTile {
-                required property var model
-                row: model
                 size: answers.tileSize
                 emoji: false
-                onTapped: counting.view.chooseAnswer(row.tileId)
+                onTapped: counting.view.chooseAnswer(tileId)
             }
         }
     }

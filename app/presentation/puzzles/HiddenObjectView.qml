@@ -5,18 +5,19 @@ import Snoopwick
 
 // Hidden object: the chips of the things to find, which turn green with the name struck through
 // once found, and the scene to search.
-Column {
+PuzzleView {
     id: hidden
 
     property HiddenObjectViewModel view: null
 
-    spacing: Theme.spacingL
 
     PuzzleInstruction {
+        id: instruction
         text: hidden.view?.instruction ?? ""
     }
 
     Flow {
+        id: chips
         width: parent.width
         spacing: Theme.spacingS
 
@@ -65,16 +66,16 @@ Column {
         width: parent.width
         columns: hidden.view?.columns ?? 0
         maxTile: Theme.hiddenObjectTile
+        maxHeight: hidden.availableHeight > 0
+                   ? hidden.availableHeight - instruction.height - chips.height - 2 * hidden.spacing : 0
         minTile: Theme.minTile
         spacing: Theme.tileSpacing
 
         Repeater {
             model: hidden.view?.scene ?? null
             PuzzleTile {
-                required property var model
-                row: model
                 size: scene.tileSize
-                onTapped: hidden.view.tapCell(row.tileId)
+                onTapped: hidden.view.tapCell(tileId)
             }
         }
     }

@@ -4,12 +4,11 @@ import QtQuick
 import Snoopwick
 
 // "Who did it?": what the witnesses said, and the suspects to choose from.
-Column {
+PuzzleView {
     id: logic
 
     property LogicViewModel view: null
 
-    spacing: Theme.spacingL
 
     PuzzleInstruction {
         text: logic.view?.instruction ?? ""

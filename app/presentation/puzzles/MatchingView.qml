@@ -4,12 +4,11 @@ import QtQuick
 import Snoopwick
 
 // Matching: the round, its prompt, the clue card of a match round and the options.
-Column {
+PuzzleView {
     id: matching
 
     property MatchingViewModel view: null
 
-    spacing: Theme.spacingL
 
     Text {
         objectName: "puzzle-round"
@@ -41,9 +40,7 @@ Column {
             id: clue
             model: matching.view?.clueCard ?? null
             PuzzleTile {
-                required property var model
                 anchors.horizontalCenter: parent.horizontalCenter
-                row: model
                 size: Theme.clueCardTile
             }
         }
@@ -58,10 +55,8 @@ Column {
         Repeater {
             model: matching.view?.options ?? null
             PuzzleTile {
-                required property var model
-                row: model
                 size: options.tileSize
-                onTapped: matching.view.tapOption(row.tileId)
+                onTapped: matching.view.tapOption(tileId)
             }
         }
     }

@@ -4,14 +4,14 @@ import QtQuick
 import Snoopwick
 
 // Memory: the cards in the record's columns, turned two at a time.
-Column {
+PuzzleView {
     id: memory
 
     property MemoryViewModel view: null
 
-    spacing: Theme.spacingL
 
     PuzzleInstruction {
+        id: instruction
         text: memory.view?.instruction ?? ""
     }
 
@@ -20,16 +20,16 @@ Column {
         width: parent.width
         columns: memory.view?.columns ?? 0
         maxTile: Theme.memoryCardTile
+        maxHeight: memory.availableHeight > 0
+                   ? memory.availableHeight - instruction.height - memory.spacing : 0
         minTile: Theme.minTile
         spacing: Theme.tileSpacing
 
         Repeater {
             model: memory.view?.cards ?? null
             PuzzleTile {
-                required property var model
-                row: model
                 size: cards.tileSize
-                onTapped: memory.view.tapCard(row.tileId)
+                onTapped: memory.view.tapCard(tileId)
             }
         }
     }

@@ -119,15 +119,12 @@ Rectangle {
                             text: "🎉🔍🎉"
                             size: 64
                         }
-                        Text {
+                        Heading {
                             width: parent.width
                             text: "Brilliant detective work!"
                             font: Theme.headlineMedium
-                            color: Theme.ink
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
-                            Accessible.role: Accessible.Heading
-                            Accessible.name: text
                         }
                         KidButton {
                             objectName: "puzzle-collect"
@@ -148,6 +145,12 @@ Rectangle {
                     id: viewLoader
                     width: parent.width
                     active: !puzzle.solved
+                    // The view takes the height that the page has left under the chrome above.
+                    Binding {
+                        target: viewLoader.item as PuzzleView
+                        property: "availableHeight"
+                        value: page.height - 2 * Theme.spacingXl - viewLoader.y
+                    }
                     Connections {
                         target: puzzle
                         function onViewChanged() { viewLoader.showView() }

@@ -2,29 +2,33 @@ import QtQuick
 import Snoopwick
 
 // One square tile of a puzzle view: a letter, a picture or a number in the look of its state,
-// with the state's badge in the top-right corner. Its `row` is a row of a TileRows model (a
-// delegate's `model`): text, spokenLabel, tileState, tappable, tileId, caption and gap.
+// with the state's badge in the top-right corner. The delegate of a TileRows model, whose roles
+// it takes.
 PuzzleTarget {
     id: tile
 
-    property var row: ({})
+    // What the tile shows; the automation snapshot reads it.
+    required property string text
+    required property int tileState
+    required property int tileId
+    required property string caption
+    // An empty place (a word's missing letter) rather than a tile.
+    required property bool gap
+    required tappable
+    required spokenLabel
+
     property real size: Theme.wordLetterTile
     property real fontSize: size / 2
     // Pictures need the colour emoji font; letters and numbers take the game's own.
     property bool emoji: true
-    // What the tile shows; the automation snapshot reads it.
-    readonly property string text: row.text ?? ""
-    readonly property int look: row.tileState ?? TileState.Normal
-    readonly property bool gap: row.gap ?? false
+    readonly property int look: tileState
     // A badge for each state, in the order of TileState.
     readonly property var badges: ["", Icons.touchApp, Icons.checkCircle, Icons.cancel,
                                    Icons.lightbulb, ""]
 
-    objectName: (row.tileId ?? 0) > 0 ? "puzzle-tile-" + row.tileId : ""
+    objectName: tileId > 0 ? "puzzle-tile-" + tileId : ""
     width: size
     height: size
-    tappable: row.tappable ?? false
-    spokenLabel: row.spokenLabel ?? ""
 
     Rectangle {
         anchors.fill: parent
@@ -70,7 +74,7 @@ PuzzleTarget {
         anchors.bottomMargin: Theme.spacingXxs
         anchors.horizontalCenter: parent.horizontalCenter
         visible: text !== ""
-        text: tile.row.caption ?? ""
+        text: tile.caption
         font: Theme.tag
         color: Theme.ink
         Accessible.ignored: true

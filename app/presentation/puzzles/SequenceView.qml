@@ -4,12 +4,11 @@ import QtQuick
 import Snoopwick
 
 // "What comes next?": the steps with the missing one last, the rule once hinted, the choices.
-Column {
+PuzzleView {
     id: sequence
 
     property SequenceViewModel view: null
 
-    spacing: Theme.spacingL
 
     PuzzleInstruction {
         text: sequence.view?.instruction ?? ""
@@ -29,8 +28,6 @@ Column {
         Repeater {
             model: sequence.view?.steps ?? null
             PuzzleTile {
-                required property var model
-                row: model
                 size: steps.tileSize
                 emoji: sequence.view?.pictures ?? true
             }
@@ -47,11 +44,9 @@ Column {
         Repeater {
             model: sequence.view?.choices ?? null
             PuzzleTile {
-                required property var model
-                row: model
                 size: choices.tileSize
                 emoji: sequence.view?.pictures ?? true
-                onTapped: sequence.view.choose(row.tileId)
+                onTapped: sequence.view.choose(tileId)
             }
         }
     }

@@ -32,11 +32,9 @@ Item {
                 model: sorting.view?.pictures ?? null
                 PuzzleTile {
                     id: picture
-                    required property var model
-                    row: model
                     size: pictures.tileSize
                     opacity: dragging.active ? Theme.draggedOpacity : 1
-                    onTapped: sorting.view.choosePicture(row.tileId)
+                    onTapped: sorting.view.choosePicture(tileId)
 
                     DragHandler {
                         id: dragging
@@ -46,7 +44,7 @@ Item {
                     // What follows the pointer while the picture itself stays in its place.
                     EmojiText {
                         id: copy
-                        readonly property int tileId: picture.row.tileId ?? 0
+                        readonly property int tileId: picture.tileId
                         readonly property point pointer: sorting.mapFromItem(null, dragging.centroid.scenePosition)
                         parent: sorting
                         visible: dragging.active

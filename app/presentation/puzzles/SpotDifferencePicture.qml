@@ -10,20 +10,19 @@ Column {
     property alias title: heading.text
     property alias tiles: repeater.model
     property int columns: 0
+    // 0: as tall as the tiles that fit the width.
+    property real maxHeight: 0
 
     // Only the tiles of the picture after can be tapped.
     signal tileTapped(int tileId)
 
     spacing: Theme.spacingS
 
-    Text {
+    Heading {
         id: heading
         width: parent.width
         font: Theme.titleMedium
-        color: Theme.ink
         horizontalAlignment: Text.AlignHCenter
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
     }
 
     TileGrid {
@@ -31,16 +30,15 @@ Column {
         width: parent.width
         columns: picture.columns
         maxTile: Theme.spotDifferenceTile
+        maxHeight: picture.maxHeight > 0 ? picture.maxHeight - heading.height - picture.spacing : 0
         minTile: Theme.minTile
         spacing: Theme.tileSpacing
 
         Repeater {
             id: repeater
             PuzzleTile {
-                required property var model
-                row: model
                 size: grid.tileSize
-                onTapped: picture.tileTapped(row.tileId)
+                onTapped: picture.tileTapped(tileId)
             }
         }
     }

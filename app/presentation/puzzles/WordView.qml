@@ -4,12 +4,11 @@ import QtQuick
 import Snoopwick
 
 // The word scramble: the answer's slots, the scrambled letters and "Undo letter".
-Column {
+PuzzleView {
     id: word
 
     property WordViewModel view: null
 
-    spacing: Theme.spacingL
 
     PuzzleInstruction {
         text: word.view?.instruction ?? ""
@@ -26,8 +25,6 @@ Column {
         Repeater {
             model: word.view?.answerSlots ?? null
             PuzzleTile {
-                required property var model
-                row: model
                 size: answerRow.tileSize
                 emoji: false
             }
@@ -45,11 +42,9 @@ Column {
         Repeater {
             model: word.view?.letters ?? null
             PuzzleTile {
-                required property var model
-                row: model
                 size: letterRow.tileSize
                 emoji: false
-                onTapped: word.view.tapLetter(row.tileId)
+                onTapped: word.view.tapLetter(tileId)
             }
         }
     }

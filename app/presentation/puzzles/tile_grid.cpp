@@ -32,6 +32,12 @@ void TileGrid::setSpacing(qreal spacing) {
     relayout();
 }
 
+void TileGrid::setMaxHeight(qreal height) {
+    if (height == maxHeight_) return;
+    maxHeight_ = height;
+    relayout();
+}
+
 int TileGrid::rowLength() const {
     if (columns_ > 0) return columns_;
     return std::max(1, static_cast<int>(std::floor((width() + spacing_) / (maxTile_ + spacing_))));
@@ -39,7 +45,11 @@ int TileGrid::rowLength() const {
 
 qreal TileGrid::tileSize() const {
     const int n = rowLength();
-    const qreal fitting = (width() - (n - 1) * spacing_) / n;
+    qreal fitting = (width() - (n - 1) * spacing_) / n;
+    if (maxHeight_ > 0 && cellCount_ > 0) {
+        const int rows = (cellCount_ + n - 1) / n;
+        fitting = std::min(fitting, (maxHeight_ - (rows - 1) * spacing_) / rows);
+    }
     return std::clamp(fitting, minTile_, std::max(minTile_, maxTile_));
 }
 
@@ -48,18 +58,36 @@ void TileGrid::relayout() {
     polish();
 }
 
+std::vector<QQuickItem*> TileGrid::cells() const {
+    std::vector<QQuickItem*> shown;
+    for (QQuickItem* child : childItems()) {
+        // A Repeater sits among the children that it makes; it is no cell.
+        if (child->isVisible() && !child->inherits("QQuickRepeater")) shown.push_back(child);
+    }
+    return shown;
+}
+
+void TileGrid::cellsChanged() {
+    const int count = static_cast<int>(cells().size());
+    if (count != cellCount_) {
+        cellCount_ = count;
+        emit layoutChanged();
+    }
+    polish();
+}
+
 void TileGrid::itemChange(ItemChange change, const ItemChangeData& value) {
     if (change == ItemChildAddedChange || change == ItemChildRemovedChange) {
         // A child's size or visibility moves its neighbours.
         QQuickItem* child = value.item;
         if (change == ItemChildAddedChange) {
-            connect(child, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
+            connect(child, &QQuickItem::visibleChanged, this, &TileGrid::cellsChanged);
             connect(child, &QQuickItem::widthChanged, this, &QQuickItem::polish);
             connect(child, &QQuickItem::heightChanged, this, &QQuickItem::polish);
         } else {
             disconnect(child, nullptr, this, nullptr);
         }
-        polish();
+        cellsChanged();
     }
     QQuickItem::itemChange(change, value);
 }
@@ -70,11 +98,7 @@ void TileGrid::geometryChange(const QRectF& newGeometry, const QRectF& oldGeomet
 }
 
 void TileGrid::updatePolish() {
-    std::vector<QQuickItem*> cells;
-    for (QQuickItem* child : childItems()) {
-        // A Repeater sits among the children that it makes; it is no cell.
-        if (child->isVisible() && !child->inherits("QQuickRepeater")) cells.push_back(child);
-    }
+    const std::vector<QQuickItem*> cells = this->cells();
     const std::size_t perRow = static_cast<std::size_t>(rowLength());
     qreal y = 0;
     for (std::size_t first = 0; first < cells.size(); first += perRow) {

@@ -6,8 +6,8 @@
 
 namespace snoopwick {
 
-// The one timer of a puzzle view: a rule asks to be woken after a while, and a new request
-// replaces the pending one. Tests put a hand-driven timer in its place (`useTimer`), so that they
+// The one timer of a puzzle view or a screen: a rule asks to be woken after a while, and a new
+// request replaces the pending one. Tests put a hand-driven timer in its place (`useTimer`), so that they
 // step through a turn-back or a peek without waiting for it.
 class WakeTimer : public QObject {
     Q_OBJECT

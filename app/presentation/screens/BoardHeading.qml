@@ -18,15 +18,12 @@ Item {
     implicitHeight: stacked ? headingTitle.height + Theme.spacingM + actionHeight
                             : Math.max(headingTitle.height, actionHeight)
 
-    Text {
+    Heading {
         id: headingTitle
         height: 64
         verticalAlignment: Text.AlignVCenter
         text: "Pick a mystery!"
         font: Theme.headlineMedium
-        color: Theme.ink
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
     }
 
     Item {

@@ -34,7 +34,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: Theme.spacingXxs
 
-            Text {
+            Heading {
                 objectName: "board-title"
                 Layout.fillWidth: true
                 text: bar.title
@@ -42,8 +42,6 @@ Rectangle {
                 color: Theme.white
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 12
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
             Text {
                 objectName: "board-stats"

@@ -77,6 +77,7 @@ Rectangle {
             TwoColumnLayout {
                 id: layout
                 availableWidth: page.width - 2 * Theme.spacingXl
+                availableHeight: page.height - 2 * Theme.spacingXl
                 maxWidth: Theme.boardWidth
             }
 
@@ -105,15 +106,12 @@ Rectangle {
                     width: layout.trailingWidth
                     spacing: Theme.spacingL
 
-                    Text {
+                    Heading {
                         objectName: "briefing-title"
                         width: parent.width
                         text: briefing.title
                         font: Theme.headlineMedium
-                        color: Theme.ink
                         wrapMode: Text.Wrap
-                        Accessible.role: Accessible.Heading
-                        Accessible.name: text
                     }
                     Text {
                         width: parent.width

@@ -59,23 +59,13 @@ FocusScope {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
 
-        Icon {
+        BusyRing {
             objectName: "board-loading"
             anchors.centerIn: parent
             visible: boardModel.status === CaseBoardViewModel.Loading
-            glyph: Icons.refresh
             size: 56
             color: Theme.navy
-            Accessible.ignored: false
-            Accessible.role: Accessible.Animation
             Accessible.name: "Loading"
-            RotationAnimator on rotation {
-                running: boardModel.status === CaseBoardViewModel.Loading
-                from: 0
-                to: 360
-                duration: 1000
-                loops: Animation.Infinite
-            }
         }
 
         ColumnLayout {

@@ -16,14 +16,11 @@ AppCard {
         width: parent.width
         spacing: Theme.spacingL
 
-        Text {
+        Heading {
             width: parent.width
             text: "📒 Case notebook"
             font: Theme.headlineSmall
-            color: Theme.ink
             wrapMode: Text.Wrap
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
 
         Repeater {
@@ -54,15 +51,12 @@ AppCard {
             color: Theme.cardEdge
         }
 
-        Text {
+        Heading {
             objectName: "notebook-clues"
             width: parent.width
             text: notebook.investigation?.cluesHeading ?? ""
             font: Theme.titleMedium
-            color: Theme.ink
             wrapMode: Text.Wrap
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
         BodyText {
             width: parent.width

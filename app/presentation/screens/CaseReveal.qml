@@ -1,8 +1,9 @@
 import QtQuick
 import Snoopwick
 
-// The reveal of a solved case: the scene, what happened, the stars of this solve and what they
-// were for, the collectible, the pack's badge when this solve earned it, and the way back.
+// The reveal of a solved case: the headline, the stars of this solve and what they were for, the
+// collectible, the pack's badge when this solve earned it and the way back, which all fit a
+// laptop's window; below them what happened and the scene.
 Column {
     id: reveal
 
@@ -11,33 +12,15 @@ Column {
 
     signal backRequested()
 
-    spacing: Theme.spacingXl
+    spacing: Theme.spacingL
 
-    ScenePicture {
-        width: parent.width
-        height: implicitHeight
-        pack: reveal.solve?.pack ?? null
-        path: reveal.solve?.scenePicture ?? ""
-        label: reveal.solve?.location ?? ""
-    }
-
-    Text {
+    Heading {
         objectName: "reveal-headline"
         width: parent.width
         text: "🎉 Mystery solved! 🎉"
         font: Theme.headlineMedium
-        color: Theme.ink
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
-    }
-
-    SpeechPanel {
-        objectName: "reveal-solution"
-        width: parent.width
-        text: reveal.solve?.solutionText ?? ""
-        emoji: "🕵️"
     }
 
     StarRow {
@@ -106,29 +89,15 @@ Column {
             width: parent.width - 2 * Theme.spacingXl
             spacing: Theme.spacingL
 
-            Item {
+            BadgePicture {
+                id: badgePicture
                 anchors.verticalCenter: parent.verticalCenter
-                width: 96
-                height: 96
-
-                PackImage {
-                    anchors.fill: parent
-                    visible: (reveal.solve?.badgePicture ?? "") !== ""
-                    pack: reveal.solve?.pack ?? null
-                    path: reveal.solve?.badgePicture ?? ""
-                    fit: Image.PreserveAspectFit
-                    decodeWidth: 256
-                }
-                EmojiText {
-                    anchors.centerIn: parent
-                    visible: (reveal.solve?.badgePicture ?? "") === ""
-                    text: "🏅"
-                    size: 64
-                }
+                pack: reveal.solve?.pack ?? null
+                path: reveal.solve?.badgePicture ?? ""
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 96 - parent.spacing
+                width: parent.width - badgePicture.width - parent.spacing
                 text: reveal.solve?.badgeLine ?? ""
                 font: Theme.titleMedium
                 color: Theme.ink
@@ -145,5 +114,20 @@ Column {
         iconGlyph: Icons.home
         color: Theme.navy
         pressAction: reveal.backRequested
+    }
+
+    SpeechPanel {
+        objectName: "reveal-solution"
+        width: parent.width
+        text: reveal.solve?.solutionText ?? ""
+        emoji: "🕵️"
+    }
+
+    ScenePicture {
+        width: parent.width
+        height: implicitHeight
+        pack: reveal.solve?.pack ?? null
+        path: reveal.solve?.scenePicture ?? ""
+        label: reveal.solve?.location ?? ""
     }
 }

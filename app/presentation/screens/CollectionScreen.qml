@@ -105,13 +105,10 @@ Rectangle {
         }
     }
 
-    component Heading: Text {
+    component SectionHeading: Heading {
         width: parent.width
         font: Theme.headlineSmall
-        color: Theme.ink
         wrapMode: Text.Wrap
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
     }
 
     TopBar {
@@ -157,7 +154,7 @@ Rectangle {
                         width: parent.width
                         spacing: Theme.spacingL
 
-                        Heading {
+                        SectionHeading {
                             text: "Badges"
                         }
                         Flow {
@@ -179,26 +176,11 @@ Rectangle {
                                     width: 184
                                     spacing: Theme.spacingXs
 
-                                    Item {
+                                    BadgePicture {
                                         anchors.horizontalCenter: parent.horizontalCenter
-                                        width: 96
-                                        height: 96
                                         opacity: badge.earned ? 1 : 0.25
-
-                                        PackImage {
-                                            anchors.fill: parent
-                                            visible: badge.picturePath !== ""
-                                            pack: badge.pack
-                                            path: badge.picturePath
-                                            fit: Image.PreserveAspectFit
-                                            decodeWidth: 256
-                                        }
-                                        EmojiText {
-                                            anchors.centerIn: parent
-                                            visible: badge.picturePath === ""
-                                            text: "🏅"
-                                            size: 64
-                                        }
+                                        pack: badge.pack
+                                        path: badge.picturePath
                                     }
                                     Text {
                                         width: parent.width
@@ -229,7 +211,7 @@ Rectangle {
                         width: parent.width
                         spacing: Theme.spacingL
 
-                        Heading {
+                        SectionHeading {
                             text: "Dress up your detective"
                         }
                         Repeater {
@@ -272,7 +254,7 @@ Rectangle {
                         width: parent.width
                         spacing: Theme.spacingL
 
-                        Heading {
+                        SectionHeading {
                             text: kit.collectiblesHeading
                         }
                         Text {

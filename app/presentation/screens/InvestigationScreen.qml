@@ -82,6 +82,8 @@ Rectangle {
             TwoColumnLayout {
                 id: layout
                 availableWidth: page.width - 2 * Theme.spacingXl
+                // The scene stands under its task.
+                availableHeight: page.height - 2 * Theme.spacingXl - task.height - searching.spacing
                 maxWidth: Theme.sceneWidth
             }
 
@@ -101,6 +103,7 @@ Rectangle {
 
                     // The task, and beside it the speaker that says it again.
                     Row {
+                        id: task
                         width: parent.width
                         spacing: Theme.spacingS
 
@@ -119,6 +122,7 @@ Rectangle {
 
                     ScenePicture {
                         id: scene
+                        objectName: "investigation-scene"
                         width: parent.width
                         height: implicitHeight
                         pack: investigationModel.pack

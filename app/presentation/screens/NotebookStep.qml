@@ -70,8 +70,10 @@ Item {
             wrapMode: Text.Wrap
             Accessible.ignored: true
         }
+        // A done step folds to its title, so that the steps still to come fit the window.
         Text {
             width: parent.width
+            visible: !step.done
             text: step.subtitle
             font: Theme.bodyMedium
             color: Theme.slate

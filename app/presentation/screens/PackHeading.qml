@@ -14,14 +14,11 @@ RowLayout {
 
     spacing: Theme.spacingS
 
-    Text {
+    Heading {
         Layout.fillWidth: true
         text: header.title
         font: Theme.headlineSmall
-        color: Theme.ink
         elide: Text.ElideRight
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
     }
     EmojiText {
         visible: header.badgeEarned

@@ -42,35 +42,47 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        contentHeight: content.implicitHeight + 2 * Theme.spacingXl
+        contentHeight: (solveModel.revealed ? reveal.implicitHeight : board.height) + 2 * Theme.spacingXl
 
-        ContentWidth {
-            id: content
-            x: Theme.spacingXl
+        TwoColumnLayout {
+            id: layout
+            availableWidth: page.width - 2 * Theme.spacingXl
+            maxWidth: Theme.boardWidth
+        }
+
+        // The evidence board: the clue cards, and beside them (or below, where the window is
+        // narrow) the question with its answers once every clue is pinned.
+        Column {
+            id: board
+            x: (page.width - width) / 2
             y: Theme.spacingXl
-            width: page.width - 2 * Theme.spacingXl
-            maxWidth: Theme.formWidth
+            width: layout.width
+            visible: !solveModel.revealed
+            spacing: Theme.spacingXl
 
-            Column {
+            Text {
                 width: parent.width
-                visible: !solveModel.revealed
-                spacing: Theme.spacingXl
+                text: "Tap each clue to pin it to the board."
+                font: Theme.headlineSmall
+                color: Theme.ink
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
 
-                Text {
-                    width: parent.width
-                    text: "Tap each clue to pin it to the board."
-                    font: Theme.headlineSmall
-                    color: Theme.ink
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                }
+            Item {
+                width: parent.width
+                readonly property real answersHeight: answers.visible ? answers.height : 0
+                height: layout.sideBySide ? Math.max(cardFlow.height, answersHeight)
+                                          : cardFlow.height + (answers.visible ? layout.gap : 0) + answersHeight
 
-                // The cards centred as a block; a short last row starts at the block's left.
+                // The cards as a block, centred on a narrow window; a short last row starts at the
+                // block's left. Beside them the answers take the rest of the row.
                 Flow {
+                    id: cardFlow
                     readonly property real cardWidth: 250
-                    readonly property int perRow: Math.max(1, Math.floor((parent.width + spacing) / (cardWidth + spacing)))
+                    readonly property int perRow: Math.max(1, Math.floor((layout.leadingWidth + spacing) / (cardWidth + spacing)))
                     readonly property int shownPerRow: Math.min(perRow, Math.max(1, cards.count))
-                    x: (parent.width - width) / 2
+                    x: layout.sideBySide ? 0 : (parent.width - width) / 2
                     width: shownPerRow * cardWidth + (shownPerRow - 1) * spacing
                     spacing: Theme.spacingL
 
@@ -95,19 +107,19 @@ Rectangle {
                 }
 
                 Column {
-                    width: parent.width
+                    id: answers
+                    x: layout.sideBySide ? cardFlow.width + layout.gap : 0
+                    y: layout.sideBySide ? 0 : cardFlow.height + layout.gap
+                    width: parent.width - x
                     visible: solveModel.answersOffered
                     spacing: Theme.spacingL
 
-                    Text {
+                    Heading {
                         objectName: "solve-question"
                         width: parent.width
                         text: "What really happened?"
                         font: Theme.headlineSmall
-                        color: Theme.ink
                         horizontalAlignment: Text.AlignHCenter
-                        Accessible.role: Accessible.Heading
-                        Accessible.name: text
                     }
 
                     Repeater {
@@ -155,10 +167,18 @@ Rectangle {
                     }
                 }
             }
+        }
+
+        ContentWidth {
+            id: reveal
+            x: Theme.spacingXl
+            y: Theme.spacingXl
+            width: page.width - 2 * Theme.spacingXl
+            maxWidth: Theme.formWidth
+            visible: solveModel.revealed
 
             CaseReveal {
                 width: parent.width
-                visible: solveModel.revealed
                 solve: solveModel
                 onBackRequested: screen.close()
             }

@@ -62,14 +62,12 @@ FocusScope {
                 }
             }
 
-            Text {
+            Heading {
                 Layout.fillWidth: true
                 text: "Snoopwick"
                 font: Theme.displaySmall
                 color: Theme.white
                 horizontalAlignment: Text.AlignHCenter
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
 
             Text {

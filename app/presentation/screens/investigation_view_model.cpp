@@ -37,10 +37,15 @@ InvestigationViewModel::InvestigationViewModel(QObject* parent)
               {"label", [](const NotebookStep& step) { return QVariant(qt(step.label)); }},
               {"puzzle", [](const NotebookStep& step) { return QVariant(step.puzzle.value_or(-1)); }}},
              [](const NotebookStep&, int index) { return index; }) {
-    sceneExplored_.setSingleShot(true);
-    sceneExplored_.setInterval(kSceneExploredDelayMs);
-    connect(&sceneExplored_, &QTimer::timeout, this,
-            [this] { say(investigation::kSceneExplored); });
+    useTimer(std::make_unique<QtWakeTimer>());
+}
+
+void InvestigationViewModel::useTimer(std::unique_ptr<WakeTimer> timer) {
+    sceneExplored_ = std::move(timer);
+    // A screen that has closed says nothing more.
+    connect(sceneExplored_.get(), &WakeTimer::fired, this, [this] {
+        if (open_) say(investigation::kSceneExplored);
+    });
 }
 
 InvestigationViewModel::~InvestigationViewModel() {
@@ -149,7 +154,8 @@ void InvestigationViewModel::tapSpot(int spot) {
     refresh();
     if (outcome.clueCue) registry_->audioService().play(*case_.pack, Cue::clueFound);
     say(outcome.say);
-    if (outcome.sceneExplored) sceneExplored_.start();
+    if (outcome.sceneExplored)
+        sceneExplored_->start(std::chrono::milliseconds(kSceneExploredDelayMs));
 }
 
 void InvestigationViewModel::puzzleCollected(int puzzle, int hintsUsed) {
@@ -183,7 +189,6 @@ bool InvestigationViewModel::evidenceClosed() {
 void InvestigationViewModel::leave() {
     if (!open_) return;
     open_ = false;
-    sceneExplored_.stop();
     if (!registry_) return;
     registry_->audioService().stopAmbience();
     registry_->audioService().stopSpeaking();

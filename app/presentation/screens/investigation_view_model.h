@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QVariant>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -11,6 +10,7 @@
 #include "app/view_model.h"
 #include "domain/investigation.h"
 #include "app/rows_model.h"
+#include "puzzles/wake_timer.h"
 #include "screens/case_in_play.h"
 
 namespace snoopwick {
@@ -54,6 +54,9 @@ public:
 
     explicit InvestigationViewModel(QObject* parent = nullptr);
     ~InvestigationViewModel() override;
+
+    // The timer of "Scene explored!"; tests put a hand-driven one in its place.
+    void useTimer(std::unique_ptr<WakeTimer> timer);
 
     QString caseId() const { return caseId_; }
     void setCaseId(const QString& caseId);
@@ -118,7 +121,7 @@ private:
     std::shared_ptr<CaseSession> session_;
     bool open_ = true;
     QString caption_;
-    QTimer sceneExplored_;
+    std::unique_ptr<WakeTimer> sceneExplored_;
     RowsModel<investigation::SpotLook> spots_;
     RowsModel<investigation::NotebookStep> steps_;
     Notifier::Subscription settingsWatch_;

@@ -10,12 +10,20 @@ namespace {
 
 constexpr qreal kLeadingParts = 3;
 constexpr qreal kTrailingParts = 2;
+// A scene is 16:9.
+constexpr qreal kSceneAspect = 16.0 / 9.0;
 
 }  // namespace
 
 void TwoColumnLayout::setAvailableWidth(qreal width) {
     if (width == available_) return;
     available_ = width;
+    emit changed();
+}
+
+void TwoColumnLayout::setAvailableHeight(qreal height) {
+    if (height == availableHeight_) return;
+    availableHeight_ = height;
     emit changed();
 }
 
@@ -30,7 +38,9 @@ qreal TwoColumnLayout::width() const {
 }
 
 bool TwoColumnLayout::sideBySide() const {
-    return available_ >= theme().lengths.twoColumnsFrom;
+    if (available_ >= theme().lengths.twoColumnsFrom) return true;
+    const bool shortWindow = availableHeight_ > 0 && width() / kSceneAspect > availableHeight_ / 2;
+    return shortWindow && available_ >= theme().lengths.shortWindowTwoColumnsFrom;
 }
 
 qreal TwoColumnLayout::gap() const {
@@ -39,12 +49,13 @@ qreal TwoColumnLayout::gap() const {
 
 qreal TwoColumnLayout::leadingWidth() const {
     if (!sideBySide()) return width();
-    return (width() - gap()) * kLeadingParts / (kLeadingParts + kTrailingParts);
+    const qreal parts = (width() - gap()) * kLeadingParts / (kLeadingParts + kTrailingParts);
+    return availableHeight_ > 0 ? std::min(parts, availableHeight_ * kSceneAspect) : parts;
 }
 
 qreal TwoColumnLayout::trailingWidth() const {
     if (!sideBySide()) return width();
-    return (width() - gap()) * kTrailingParts / (kLeadingParts + kTrailingParts);
+    return width() - gap() - leadingWidth();
 }
 
 }  // namespace snoopwick

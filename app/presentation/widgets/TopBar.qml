@@ -28,7 +28,7 @@ Rectangle {
         onClicked: bar.backClicked()
     }
 
-    Text {
+    Heading {
         anchors.left: bar.showsBack ? back.right : parent.left
         anchors.leftMargin: bar.showsBack ? Theme.spacingS : Theme.spacingXl
         anchors.right: trailingRow.left
@@ -37,8 +37,6 @@ Rectangle {
         font: Theme.titleLarge
         color: Theme.white
         elide: Text.ElideRight
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
     }
 
     Row {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
-#include <QTest>
 
 #include "screens/investigation_view_model.h"
 #include "screens/two_column_layout.h"
 #include "support/case_play.h"
+#include "support/manual_wake_timer.h"
 #include "support/qt_wait.h"
 
 namespace snoopwick {
@@ -102,12 +102,17 @@ TEST(Investigation, ATapSaysItsTextAndOnlyANewClueOrTheSparklePlaysTheCue) {
 TEST(Investigation, SceneExploredFollowsTheLastClueAMomentLaterOnlyWhileTheScreenIsOpen) {
     for (const bool closes : {false, true}) {
         Investigation play;
+        auto timer = std::make_unique<testing::ManualWakeTimer>();
+        testing::ManualWakeTimer& wake = *timer;
+        play.model.useTimer(std::move(timer));
         play.model.tapSpot(play.spot(false, false));
+        EXPECT_FALSE(wake.pending) << "the scene is not explored yet";
         play.model.tapSpot(play.spot(false, true));
         EXPECT_EQ(play.step(1, "showsButton"), true) << "Play opens with the scene explored";
         EXPECT_NE(play.spoken().back(), kSceneExplored);
+        EXPECT_EQ(wake.pending, std::chrono::milliseconds(InvestigationViewModel::kSceneExploredDelayMs));
         if (closes) play.model.leave();
-        QTest::qWait(InvestigationViewModel::kSceneExploredDelayMs + 100);
+        wake.fire();
         EXPECT_EQ(play.spoken().back() == kSceneExplored, !closes) << closes;
         EXPECT_EQ(play.model.caption() == QString::fromUtf8(kSceneExplored), !closes) << closes;
     }
@@ -206,6 +211,30 @@ TEST(TwoColumnLayout, SceneAndTextStandSideBySideFrom900Wide) {
         EXPECT_NEAR(layout.leadingWidth(), row.leading, 1e-9) << row.available;
         EXPECT_NEAR(layout.trailingWidth(), row.trailing, 1e-9) << row.available;
         EXPECT_EQ(layout.width(), std::min(row.available, row.max));
+    }
+}
+
+TEST(TwoColumnLayout, AShortWindowPutsThemSideBySideSoonerAndKeepsTheSceneWithinItsHeight) {
+    const struct {
+        qreal available;
+        qreal height;
+        bool sideBySide;
+        qreal leading;
+        qreal trailing;
+    } rows[] = {{800, 0, false, 800, 800},        // no height: the width alone
+                {800, 900, false, 800, 800},      // tall: the scene (450) above the text
+                {800, 800, true, 465.6, 310.4},   // a 450 scene would take more than half of 800
+                {639, 300, false, 639, 639},      // too narrow for two columns
+                {1318, 400, true, 711.1, 564.9},  // the scene 400 high, the text the rest
+                {1318, 900, true, 765.6, 510.4}}; // tall enough for the scene's 3 parts
+    for (const auto& row : rows) {
+        TwoColumnLayout layout;
+        layout.setMaxWidth(1300);
+        layout.setAvailableWidth(row.available);
+        layout.setAvailableHeight(row.height);
+        EXPECT_EQ(layout.sideBySide(), row.sideBySide) << row.available << " " << row.height;
+        EXPECT_NEAR(layout.leadingWidth(), row.leading, 0.1) << row.available << " " << row.height;
+        EXPECT_NEAR(layout.trailingWidth(), row.trailing, 0.1) << row.available << " " << row.height;
     }
 }
 

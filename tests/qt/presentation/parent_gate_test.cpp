@@ -33,7 +33,10 @@ struct GateRun {
 
     void miss(ParentGateViewModel& gate, const QString& typed, std::uint32_t next) {
         random.queue(next);
-        EXPECT_FALSE(gate.submit(typed)) << typed.toStdString();
+        gate.setAnswer(typed);
+        EXPECT_FALSE(gate.submit()) << typed.toStdString();
+        EXPECT_TRUE(gate.answer().isEmpty()) << "a miss clears the answer";
+        EXPECT_FALSE(gate.passed());
     }
 };
 
@@ -49,8 +52,17 @@ TEST(ParentGate, TheRightNumberPassesAndClearsTheMisses) {
     EXPECT_EQ(gate->errorText(), QStringLiteral("That is not right. Please try again."));
     EXPECT_EQ(gate->words(), QStringLiteral("twenty-one")) << "a miss brings a new challenge";
 
-    EXPECT_TRUE(gate->submit(QStringLiteral("21")));
+    gate->setAnswer(QStringLiteral("21"));
+    EXPECT_TRUE(gate->submit());
+    EXPECT_TRUE(gate->passed());
     EXPECT_EQ(run.limiter.misses(), 0);
+
+    // The next dialog starts afresh.
+    run.random.queue(kNinetyNine);
+    gate->setAnswer(QStringLiteral("5"));
+    gate->open();
+    EXPECT_FALSE(gate->passed());
+    EXPECT_TRUE(gate->answer().isEmpty());
 }
 
 TEST(ParentGate, EmptyOrNonNumericAnswersAreMisses) {
@@ -78,7 +90,8 @@ TEST(ParentGate, MissesInSeveralDialogsLockTheGateAndTheCountdownRunsFrom30To1) 
     EXPECT_EQ(second->lockMessage(), QStringLiteral("Too many tries. Please wait 29 seconds."));
 
     // Submitting while locked does nothing, not even with the right number.
-    EXPECT_FALSE(second->submit(QStringLiteral("47")));
+    second->setAnswer(QStringLiteral("47"));
+    EXPECT_FALSE(second->submit());
     EXPECT_EQ(run.random.left(), 0u);
 
     // A dialog that opens during the lock shows the countdown at once.

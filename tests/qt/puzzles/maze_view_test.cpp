@@ -6,6 +6,7 @@
 #include <QQmlProperty>
 
 #include "puzzles/maze_drawing.h"
+#include "puzzles/maze_fit.h"
 #include "puzzles/maze_layout.h"
 #include "support/qml_harness.h"
 #include "support/qt_wait.h"
@@ -57,6 +58,56 @@ TEST(MazeLayout, PartsSitInTheirCells) {
     EXPECT_EQ(layout.cellAt({299.9, 0}), (std::pair{2, 0}));
     EXPECT_EQ(layout.cellAt({300, 0}), std::nullopt);
     EXPECT_EQ(layout.cellAt({-0.1, 50}), std::nullopt);
+}
+
+TEST(MazeFit, TheSideIsTheSmallerOfTheWidthAndTheHeightLeftThePadBesideWhenThatIsBigger) {
+    const struct {
+        qreal width, height, side;
+        bool padBeside;
+    } rows[] = {
+        {900, 0, 460, false},    // no height: the width, up to the largest maze
+        {900, 800, 460, false},  // tall: the largest maze with the pad below
+        {976, 400, 400, true},   // wide and short: the pad (3 × 58) beside, the maze 400 high
+        {400, 700, 400, false},  // narrow: as wide as the view, the pad below
+        {500, 420, 310, true},   // below, the maze would be 420 - 174 - 16 = 230
+        {300, 300, 200, false},  // no room either way: the smallest maze
+    };
+    for (const auto& row : rows) {
+        MazeFit fit;
+        fit.setAvailableWidth(row.width);
+        fit.setAvailableHeight(row.height);
+        EXPECT_EQ(fit.side(), row.side) << row.width << " × " << row.height;
+        EXPECT_EQ(fit.padBeside(), row.padBeside) << row.width << " × " << row.height;
+    }
+}
+
+// Where the item with this key lies in the view.
+QRectF placeIn(QQuickItem* view, const char* key) {
+    QQuickItem* item = testing::findItem(view, key);
+    return item ? item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height())) : QRectF();
+}
+
+TEST(MazeViewSize, TheMazeAndItsArrowsFitTheHeightThatThePuzzleScreenLeaves) {
+    testing::QmlHarness harness;
+    MazeViewModel maze{threeByThree()};
+    QQuickItem* view = harness.load(
+        "import QtQuick\nimport Snoopwick\nMazeView { width: 976; availableHeight: 420 }\n");
+    ASSERT_NE(view, nullptr);
+    QQmlProperty::write(view, "view", QVariant::fromValue(&maze));
+    const char* keys[] = {"puzzle-maze", "puzzle-arrow-up", "puzzle-arrow-left",
+                          "puzzle-arrow-right", "puzzle-arrow-down"};
+    const auto inside = [&] {
+        for (const char* key : keys) {
+            const QRectF place = placeIn(view, key);
+            if (place.isEmpty() || place.bottom() > 420 || place.right() > 976) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(testing::waitUntil(inside)) << placeIn(view, "puzzle-maze").bottom() << " "
+                                            << placeIn(view, "puzzle-arrow-down").bottom();
+    // The maze takes the height left under the instruction, not the smallest side.
+    EXPECT_GT(placeIn(view, "puzzle-maze").height(), 300);
+    EXPECT_EQ(placeIn(view, "puzzle-maze").height(), placeIn(view, "puzzle-maze").width());
 }
 
 // The maze view in a window, 300 wide so that the drawing's cells are 100 square, in a loader

@@ -8,8 +8,9 @@
 namespace snoopwick {
 namespace {
 
-// A grid of `count` square cells that take the grid's tile size, `width` wide.
-QByteArray gridOf(int count, int columns, int maxTile, int width) {
+// A grid of `count` square cells that take the grid's tile size, `width` wide and, with a
+// `maxHeight`, no taller than that.
+QByteArray gridOf(int count, int columns, int maxTile, int width, int maxHeight = 0) {
     return QStringLiteral(R"(
 import QtQuick
 import Snoopwick
@@ -18,6 +19,7 @@ TileGrid {
     width: %1
     columns: %2
     maxTile: %3
+    maxHeight: %5
     Repeater {
         model: %4
         Rectangle { width: grid.tileSize; height: grid.tileSize }
@@ -27,6 +29,7 @@ TileGrid {
         .arg(columns)
         .arg(maxTile)
         .arg(count)
+        .arg(maxHeight)
         .toUtf8();
 }
 
@@ -53,6 +56,31 @@ TEST(TileGrid, FitsTheTilesToTheWidthWithinTheirLimits) {
         QQuickItem* grid = harness.load(gridOf(6, c.columns, c.maxTile, c.width));
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(QQmlProperty::read(grid, "tileSize").toReal(), c.tileSize) << c.width;
+    }
+}
+
+TEST(TileGrid, ShrinksTheTilesUntilTheirRowsFitTheHeight) {
+    struct Case {
+        int count, columns, maxHeight;
+        qreal tileSize;
+    };
+    const Case cases[] = {
+        {16, 4, 400, 94},  // four rows: (400 - 3 × 8) / 4, under the width's 96
+        {16, 4, 300, 69},  // (300 - 3 × 8) / 4
+        {6, 4, 90, 44},    // two rows of 41 would fit: never smaller than a finger
+        {16, 4, 900, 96},  // room enough: the width's tile
+    };
+    for (const Case& c : cases) {
+        testing::QmlHarness harness;
+        QQuickItem* grid = harness.load(gridOf(c.count, c.columns, 96, 800, c.maxHeight));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_TRUE(testing::waitUntil([&] {
+            return QQmlProperty::read(grid, "tileSize").toReal() == c.tileSize;
+        })) << c.count << " in " << c.maxHeight << ": " << QQmlProperty::read(grid, "tileSize").toReal();
+        ASSERT_TRUE(testing::waitUntil([&] { return grid->implicitHeight() > 0; }));
+        if (c.tileSize > 44) {
+            EXPECT_LE(grid->implicitHeight(), c.maxHeight);
+        }
     }
 }
 

@@ -26,13 +26,10 @@ Item {
                 width: parent.width
                 spacing: Theme.spacingL
 
-                Text {
+                Heading {
                     width: parent.width
                     text: "Import a pack file"
                     font: Theme.titleLarge
-                    color: Theme.ink
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
                 }
                 BodyText {
                     width: parent.width

@@ -23,17 +23,14 @@ Item {
         model: discover.listings
         spacing: Theme.spacingL
 
-        header: Text {
+        header: Heading {
             x: (list.width - width) / 2
             width: tab.columnWidth
             topPadding: Theme.spacingL
             bottomPadding: Theme.spacingL
             text: "Curated packs from Brambleworks"
             font: Theme.titleLarge
-            color: Theme.ink
             wrapMode: Text.Wrap
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
         footer: Item {
             height: Theme.spacingHuge
@@ -70,14 +67,11 @@ Item {
                     width: parent.width - 32 - parent.spacing
                     spacing: Theme.spacingXs
 
-                    Text {
+                    Heading {
                         width: parent.width
                         text: card.title
                         font: Theme.titleLarge
-                        color: Theme.ink
                         wrapMode: Text.Wrap
-                        Accessible.role: Accessible.Heading
-                        Accessible.name: text
                     }
                     BodyText {
                         width: parent.width

@@ -22,14 +22,11 @@ Rectangle {
         width: parent.width
         spacing: Theme.spacingS
 
-        Text {
+        Heading {
             id: heading
             width: parent.width
             font: Theme.titleLarge
-            color: Theme.ink
             wrapMode: Text.Wrap
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
         BodyText {
             id: bodyText

@@ -74,14 +74,11 @@ Item {
                            - (remove.visible ? remove.width + parent.spacing : 0)
                     spacing: Theme.spacingXs
 
-                    Text {
+                    Heading {
                         width: parent.width
                         text: card.title
                         font: Theme.titleLarge
-                        color: Theme.ink
                         wrapMode: Text.Wrap
-                        Accessible.role: Accessible.Heading
-                        Accessible.name: text
                     }
                     Text {
                         width: parent.width
@@ -135,12 +132,9 @@ Item {
                 visible: !mine.hasAddOnPacks
                 text: "No add-on packs installed yet. See Discover for the packs available."
             }
-            Text {
+            Heading {
                 text: "Install log"
                 font: Theme.titleLarge
-                color: Theme.ink
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
             Text {
                 objectName: "install-log-empty"

@@ -141,12 +141,9 @@ Rectangle {
                         color: Theme.ink
                         wrapMode: Text.Wrap
                     }
-                    Text {
+                    Heading {
                         text: "Puzzle strengths"
                         font: Theme.titleMedium
-                        color: Theme.ink
-                        Accessible.role: Accessible.Heading
-                        Accessible.name: text
                     }
                     Text {
                         objectName: "parent-no-puzzles"

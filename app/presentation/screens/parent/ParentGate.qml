@@ -8,23 +8,15 @@ Item {
     id: gate
 
     property var _onAnswer: null
-    property bool _passed: false
 
     function showParentGate(onAnswer) {
         _onAnswer = onAnswer
-        _passed = false
-        answer.text = ""
         model.open()
         dialog.open()
     }
 
     function _submit() {
-        if (model.submit(answer.text)) {
-            _passed = true
-            dialog.close()
-        } else {
-            answer.text = ""
-        }
+        if (model.submit()) dialog.close()
     }
 
     ParentGateViewModel { id: model }
@@ -45,7 +37,7 @@ Item {
             model.close()
             const onAnswer = gate._onAnswer
             gate._onAnswer = null
-            if (onAnswer) onAnswer(gate._passed)
+            if (onAnswer) onAnswer(model.passed)
         }
 
         T.Overlay.modal: Rectangle { color: Theme.scrim }
@@ -68,13 +60,10 @@ Item {
                     size: 28
                     color: Theme.navy
                 }
-                Text {
+                Heading {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Grown-ups only"
                     font: Theme.titleLarge
-                    color: Theme.ink
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
                 }
             }
 
@@ -124,6 +113,8 @@ Item {
                     objectName: "gate-input"
                     width: parent.width
                     maximumLength: model.answerLimit
+                    text: model.answer
+                    onTextEdited: model.answer = text
                     inputMethodHints: Qt.ImhDigitsOnly
                     validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                     Accessible.name: "Number"

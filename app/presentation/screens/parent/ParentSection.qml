@@ -16,14 +16,11 @@ AppCard {
         width: section.availableWidth
         spacing: Theme.spacingM
 
-        Text {
+        Heading {
             width: column.width
             text: section.title
             font: Theme.titleLarge
-            color: Theme.ink
             wrapMode: Text.Wrap
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
         Column {
             id: body

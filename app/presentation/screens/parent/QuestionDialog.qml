@@ -50,15 +50,12 @@ Item {
         contentItem: Column {
             spacing: Theme.spacingL
 
-            Text {
+            Heading {
                 objectName: "dialog-title"
                 width: parent.width
                 text: host.question?.title ?? ""
                 font: Theme.titleLarge
-                color: Theme.ink
                 wrapMode: Text.Wrap
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
             BodyText {
                 width: parent.width

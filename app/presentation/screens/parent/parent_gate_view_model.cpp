@@ -30,20 +30,31 @@ QString ParentGateViewModel::lockMessage() const {
     return QStringLiteral("Too many tries. Please wait %1 seconds.").arg(left.count());
 }
 
+void ParentGateViewModel::setAnswer(const QString& answer) {
+    if (answer == answer_) return;
+    answer_ = answer;
+    emit answerChanged();
+}
+
 void ParentGateViewModel::open() {
     if (!limiter_) return;
     challenge_ = AdultGateChallenge::random(*random_);
     errorText_.clear();
+    passed_ = false;
+    setAnswer(QString());
     if (locked()) tick_.start();
     emit changed();
 }
 
-bool ParentGateViewModel::submit(const QString& typed) {
+bool ParentGateViewModel::submit() {
     if (!limiter_ || locked()) return false;
-    if (challenge_.check(typed.toStdString())) {
+    if (challenge_.check(answer_.toStdString())) {
         limiter_->recordSuccess();
+        passed_ = true;
+        emit changed();
         return true;
     }
+    setAnswer(QString());
     limiter_->recordMiss(clock_->now());
     errorText_ = QStringLiteral("That is not right. Please try again.");
     challenge_ = AdultGateChallenge::random(*random_);

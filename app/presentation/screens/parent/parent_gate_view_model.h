@@ -19,6 +19,10 @@ class ParentGateViewModel : public snoopwick::ViewModel {
     Q_PROPERTY(bool locked READ locked NOTIFY changed)
     Q_PROPERTY(QString lockMessage READ lockMessage NOTIFY changed)
     Q_PROPERTY(int answerLimit READ answerLimit CONSTANT)
+    // What the grown-up typed so far; a miss clears it.
+    Q_PROPERTY(QString answer READ answer WRITE setAnswer NOTIFY answerChanged)
+    // Whether this dialog was passed, which the opener learns when it closes.
+    Q_PROPERTY(bool passed READ passed NOTIFY changed)
 
 public:
     static constexpr int kAnswerLimit = 3;  // characters in the field
@@ -30,16 +34,21 @@ public:
     bool locked() const;
     QString lockMessage() const;
     int answerLimit() const { return kAnswerLimit; }
+    QString answer() const { return answer_; }
+    void setAnswer(const QString& answer);
+    bool passed() const { return passed_; }
 
-    // A fresh challenge for a dialog that opens; starts the countdown when the gate is locked.
+    // A fresh challenge, not passed and with nothing typed, for a dialog that opens; starts the
+    // countdown when the gate is locked.
     Q_INVOKABLE void open();
-    // Checks the typed answer; true when the grown-up passed. Does nothing while locked.
-    Q_INVOKABLE bool submit(const QString& typed);
+    // Checks the answer; true when the grown-up passed. Does nothing while locked.
+    Q_INVOKABLE bool submit();
     // Stops the countdown of a dialog that closed.
     Q_INVOKABLE void close();
 
 signals:
     void changed();
+    void answerChanged();
 
 protected:
     // The run's clock, secure random source and its one limiter.
@@ -53,6 +62,8 @@ private:
     AdultGateLimiter* limiter_ = nullptr;
     AdultGateChallenge challenge_;
     QString errorText_;
+    QString answer_;
+    bool passed_ = false;
     QTimer tick_{this};  // redraws the countdown every second while locked
 };
 
