@@ -6,12 +6,13 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/app_export.h"
 #include "core/theme.h"
 
 namespace snoopwick {
 
 // The theme of buildTheme() as QML sees it: `Theme.navy`, `Theme.bodyLarge`, ...
-class ThemeSingleton : public QObject {
+class SNOOPWICK_APP_EXPORT ThemeSingleton : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Theme)
     QML_SINGLETON

@@ -3,13 +3,15 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/app_export.h"
+
 namespace snoopwick {
 
 // Lays its children out in centred rows of at most `columns`, `spacing` apart, in the order they
 // were added; hidden children take no cell. It works out the tile size that fits the width, which
 // children bind to: (width - (columns - 1) × spacing) / columns, kept within minTile..maxTile.
 // Without `columns` (0) a row takes as many children of maxTile as fit.
-class TileGrid : public QQuickItem {
+class SNOOPWICK_APP_EXPORT TileGrid : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int columns READ columns WRITE setColumns NOTIFY layoutChanged)

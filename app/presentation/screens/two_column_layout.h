@@ -3,12 +3,14 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/app_export.h"
+
 namespace snoopwick {
 
 // The briefing's and the investigation's layout for the width available to them: no wider than
 // their limit, centred; from the theme's two-column width on, the scene takes 3 parts and the
 // text 2 parts of one row, a gap apart; below it the text stands under the scene.
-class TwoColumnLayout : public QObject {
+class SNOOPWICK_APP_EXPORT TwoColumnLayout : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal availableWidth READ availableWidth WRITE setAvailableWidth NOTIFY changed)
