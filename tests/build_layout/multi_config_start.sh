@@ -7,7 +7,7 @@
 set -euo pipefail
 source_dir=$1
 scratch=$2
-configuration=Release
+configuration=Debug  # what Visual Studio builds first, and the quickest to build here
 
 launcher=()
 if command -v ccache >/dev/null; then
