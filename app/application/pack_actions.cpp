@@ -19,8 +19,12 @@ std::string rejectionLogLine(const PackValidationException& rejection) {
 }  // namespace
 
 PackActions::PackActions(PackInstaller* installer, LibraryController& library, TaskRunner& tasks,
-                         PackValidator validator)
-    : installer_(installer), library_(library), tasks_(tasks), validator_(std::move(validator)) {}
+                         PackValidator validator, LetGoOfPackFiles letGoOfPackFiles)
+    : installer_(installer),
+      library_(library),
+      tasks_(tasks),
+      validator_(std::move(validator)),
+      letGoOfPackFiles_(std::move(letGoOfPackFiles)) {}
 
 void PackActions::importArchive(std::string archive, Done done) {
     if (!installer_) {
@@ -29,6 +33,7 @@ void PackActions::importArchive(std::string archive, Done done) {
                   PackInstallException("Packs are not supported on this device."))});
         return;
     }
+    if (letGoOfPackFiles_) letGoOfPackFiles_();
     auto result = std::make_shared<Result>();
     tasks_.runInBackground(
         [result, installer = installer_, validator = validator_,
@@ -64,6 +69,7 @@ void PackActions::importArchive(std::string archive, Done done) {
 }
 
 void PackActions::remove(const std::string& packId, Done done) {
+    if (letGoOfPackFiles_) letGoOfPackFiles_();
     auto result = std::make_shared<Result>();
     tasks_.runInBackground(
         [result, installer = installer_, packId] {

@@ -24,9 +24,14 @@ public:
     };
     using Done = std::function<void(const Result&)>;
 
+    // Runs on the UI thread before a pack's files change, so that whatever holds one open (a sound
+    // that played last) lets go of it first.
+    using LetGoOfPackFiles = std::function<void()>;
+
     // Without an installer (no packs folder) imports are refused and removals only reload.
     PackActions(PackInstaller* installer, LibraryController& library, TaskRunner& tasks,
-                PackValidator validator = PackValidator::forThisBuild());
+                PackValidator validator = PackValidator::forThisBuild(),
+                LetGoOfPackFiles letGoOfPackFiles = {});
 
     // Validates, installs and reloads the library; answers "{title} installed — {count} cases."
     // A rejected archive is written to the install log with its detail.
@@ -39,6 +44,7 @@ private:
     LibraryController& library_;
     TaskRunner& tasks_;
     PackValidator validator_;
+    LetGoOfPackFiles letGoOfPackFiles_;
 };
 
 }  // namespace snoopwick

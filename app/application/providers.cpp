@@ -75,7 +75,9 @@ PackInstaller* Providers::packInstaller() {
 
 PackActions& Providers::packActions() {
     if (!packActions_)
-        packActions_ = std::make_unique<PackActions>(packInstaller(), library(), *platform_.tasks);
+        packActions_ = std::make_unique<PackActions>(
+            packInstaller(), library(), *platform_.tasks, PackValidator::forThisBuild(),
+            [this] { audioService().letGoOfPackFiles(); });
     return *packActions_;
 }
 

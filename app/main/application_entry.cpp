@@ -33,9 +33,9 @@
 #include "widgets/image_providers.h"
 
 #if defined(_WIN32)
-#define SNOOPWICK_APP_EXPORT extern "C" __declspec(dllexport)
+#define SNOOPWICK_ENTRY_POINT extern "C" __declspec(dllexport)
 #else
-#define SNOOPWICK_APP_EXPORT extern "C" __attribute__((visibility("default")))
+#define SNOOPWICK_ENTRY_POINT extern "C" __attribute__((visibility("default")))
 #endif
 
 namespace snoopwick {
@@ -130,7 +130,7 @@ std::unique_ptr<PuzzlePreview> previewFrom(const engine::ApplicationContext& con
 
 }  // namespace
 
-SNOOPWICK_APP_EXPORT engine::RunningApplication* snoopwick_application_main(
+SNOOPWICK_ENTRY_POINT engine::RunningApplication* snoopwick_application_main(
     const engine::ApplicationContext& context) {
     prepareToolkit(context);
 

@@ -28,7 +28,8 @@ public:
     virtual void rename(const Path& from, const Path& to) = 0;
     virtual void createDirectories(const Path& path) = 0;
     virtual void removeFile(const Path& path) = 0;
-    // Removes a folder with everything in it; nothing happens when it does not exist.
+    // Removes a folder with everything in it; nothing happens when it does not exist. On Windows
+    // a file that another program holds open stops it part-way, with what came before it gone.
     virtual void removeRecursive(const Path& path) = 0;
     // The names of the entries directly inside a folder.
     virtual std::vector<std::string> list(const Path& folder) const = 0;

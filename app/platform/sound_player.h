@@ -18,6 +18,7 @@ public:
 
     // Starts the file at a volume from 0 to 1 and returns without waiting for the end.
     virtual void play(const std::filesystem::path& file, double volume) = 0;
+    // Stops and lets go of the file, so that it can be deleted.
     virtual void stop() = 0;
 };
 

@@ -140,6 +140,11 @@ void AudioService::playThrough(std::unique_ptr<SoundPlayer>& player, SoundPlayer
     });
 }
 
+void AudioService::letGoOfPackFiles() {
+    if (cuePlayer_) swallowErrors([&] { cuePlayer_->stop(); });
+    stopAmbience();
+}
+
 void AudioService::dispose() {
     stopSpeaking();
     cuePlayer_.reset();

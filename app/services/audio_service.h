@@ -53,6 +53,10 @@ public:
     void startAmbience(const CasePack& pack);
     void stopAmbience();
 
+    // Stops both players, so that they let go of their files: a pack about to be updated or removed
+    // may hold the sound that played last, and Windows cannot delete an open file.
+    void letGoOfPackFiles();
+
     // Releases both players and stops speaking; the registry calls it when it is torn down.
     void dispose();
 

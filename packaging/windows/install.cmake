@@ -11,7 +11,8 @@ install(TARGETS snoopwick snoopwick_audio_playback snoopwick_text_to_speech snoo
     RUNTIME DESTINATION .)
 install(TARGETS snoopwick_app RUNTIME DESTINATION data)
 # The assets and fonts that snoopwick_data gathered beside the program in the build.
-install(DIRECTORY ${PROJECT_BINARY_DIR}/data/assets ${PROJECT_BINARY_DIR}/data/fonts DESTINATION data)
+install(DIRECTORY ${SNOOPWICK_RUNTIME_DIR}/data/assets ${SNOOPWICK_RUNTIME_DIR}/data/fonts
+    DESTINATION data)
 
 # Qt's libraries, its platform, multimedia, speech and image plug-ins, and the QML modules that
 # the game's screens import. The application module and the plug-ins load Qt, not the program
@@ -28,6 +29,18 @@ install(CODE "
             \"\${CMAKE_INSTALL_PREFIX}/snoopwick_open_in_browser.dll\"
             \"\${CMAKE_INSTALL_PREFIX}/data/snoopwick_app.dll\"
         COMMAND_ERROR_IS_FATAL ANY)
+")
+# Every other library that the installed files load (vcpkg's, which windeployqt leaves out), from
+# vcpkg's bin folder of the configuration being installed, or Qt's own bin folder elsewhere.
+set(library_dirs "$<TARGET_FILE_DIR:Qt6::Core>")
+if(VCPKG_INSTALLED_DIR AND VCPKG_TARGET_TRIPLET)
+    set(vcpkg_root ${VCPKG_INSTALLED_DIR}/${VCPKG_TARGET_TRIPLET})
+    list(PREPEND library_dirs "$<IF:$<CONFIG:Debug>,${vcpkg_root}/debug/bin,${vcpkg_root}/bin>")
+endif()
+install(CODE "
+    set(PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+    set(LIBRARY_DIRS \"${library_dirs}\")
+    include(\"${CMAKE_CURRENT_LIST_DIR}/copy_runtime_libraries.cmake\")
 ")
 # The Visual C++ runtime, installed with the program rather than assumed on the machine.
 set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION .)

@@ -3,6 +3,7 @@
 // clues), over a test registry whose speech and sounds only note what they were asked.
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,11 +52,14 @@ struct CasePlay {
             if (call.rfind("speak ", 0) == 0) texts.push_back(call.substr(6));
         return texts;
     }
-    // How many times the sound file of this name was played.
+    // How many times the sound file of this name was played, from any folder.
     long played(const std::string& file) const {
         const auto& calls = sounds->calls;
+        // Paths reach the player joined with the platform's separator, a backslash on Windows.
+        const std::string named =
+            static_cast<char>(std::filesystem::path::preferred_separator) + file + " ";
         return std::count_if(calls.begin(), calls.end(), [&](const std::string& call) {
-            return call.find("play ") != std::string::npos && call.find("/" + file + " ") != std::string::npos;
+            return call.find("play ") != std::string::npos && call.find(named) != std::string::npos;
         });
     }
     void forget() {

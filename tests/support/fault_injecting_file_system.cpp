@@ -31,6 +31,12 @@ void FaultInjectingFileSystem::change(const Path& path) {
         throw FileSystemError("Simulated failure at " + path.string());
 }
 
+void FaultInjectingFileSystem::refuseIfHeld(const std::string& path) const {
+    for (const std::string& file : held_) {
+        if (file == path || isBelow(file, path)) throw FileSystemError("In use: " + file);
+    }
+}
+
 bool FaultInjectingFileSystem::isFile(const Path& path) const {
     return files_.contains(key(path));
 }
@@ -56,6 +62,7 @@ void FaultInjectingFileSystem::writeFile(const Path& path, std::string_view byte
 void FaultInjectingFileSystem::rename(const Path& from, const Path& to) {
     change(from);
     const std::string source = key(from);
+    refuseIfHeld(source);
     const std::string target = key(to);
     if (!directories_.contains(parentOf(target))) throw FileSystemError("No folder for " + target);
     if (const auto file = files_.find(source); file != files_.end()) {
@@ -101,6 +108,7 @@ void FaultInjectingFileSystem::createDirectories(const Path& path) {
 
 void FaultInjectingFileSystem::removeFile(const Path& path) {
     change(path);
+    refuseIfHeld(key(path));
     files_.erase(key(path));
 }
 
@@ -112,8 +120,10 @@ void FaultInjectingFileSystem::removeRecursive(const Path& path) {
     for (const auto& [name, bytes] : files_) {
         if (isBelow(name, folder)) doomedFiles.push_back(name);
     }
+    // As on Windows, the files before a held one are gone when the removal stops at it.
     for (auto it = doomedFiles.rbegin(); it != doomedFiles.rend(); ++it) {
         change(*it);
+        refuseIfHeld(*it);
         files_.erase(*it);
     }
     std::vector<std::string> doomedFolders;

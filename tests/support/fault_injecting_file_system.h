@@ -23,8 +23,12 @@ public:
     void failChange(int n) { failAt_ = changes_ + n; }
     // Every change after the next n throws SimulatedCrash.
     void crashAfter(int n) { crashAfter_ = changes_ + n; }
-    // Back to a healthy file system (the next run of the program).
-    void restart() { failAt_.reset(), crashAfter_.reset(); }
+    // A file that another program keeps open without sharing its deletion, as a sound player on
+    // Windows does: removing it, or the folder around it, or renaming that folder fails "in use".
+    void holdOpen(const Path& file) { held_.insert(key(file)); }
+    void letGo(const Path& file) { held_.erase(key(file)); }
+    // Back to a healthy file system (the next run of the program): nothing fails, nothing is held.
+    void restart() { failAt_.reset(), crashAfter_.reset(), held_.clear(); }
 
     bool isFile(const Path& path) const override;
     bool isDirectory(const Path& path) const override;
@@ -41,12 +45,14 @@ private:
     static std::string key(const Path& path);
     void change(const Path& path);
     bool isEmptyDirectory(const std::string& folder) const;
+    void refuseIfHeld(const std::string& path) const;
 
     std::map<std::string, std::string> files_;
     std::set<std::string> directories_{"/"};
     int changes_ = 0;
     std::optional<int> failAt_;
     std::optional<int> crashAfter_;
+    std::set<std::string> held_;
 };
 
 }  // namespace snoopwick::testing

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/paths.h"
+
 namespace snoopwick::packtool {
 namespace {
 
@@ -18,7 +20,7 @@ using BioHandle = std::unique_ptr<BIO, decltype(&BIO_free)>;
 
 std::string readPrivateKeyFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("Could not open the key file " + file.string());
+    if (!in) throw std::runtime_error("Could not open the key file " + paths::toUtf8(file));
     std::ostringstream text;
     text << in.rdbuf();
     const std::string pem = text.str();
@@ -31,14 +33,14 @@ std::string readPrivateKeyFile(const std::filesystem::path& file) {
     if (!key || EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519 ||
         EVP_PKEY_get_raw_private_key(key.get(), reinterpret_cast<unsigned char*>(raw.data()),
                                      &length) != 1) {
-        throw std::runtime_error(file.string() + " does not hold an Ed25519 private key");
+        throw std::runtime_error(paths::toUtf8(file) + " does not hold an Ed25519 private key");
     }
     return raw;
 }
 
 void writePrivateKeyFile(const std::filesystem::path& file, const std::string& privateKey) {
     if (std::filesystem::exists(file))
-        throw std::runtime_error(file.string() + " already exists; it was not replaced");
+        throw std::runtime_error(paths::toUtf8(file) + " already exists; it was not replaced");
     const KeyHandle key(
         EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr,
                                      reinterpret_cast<const unsigned char*>(privateKey.data()),
@@ -56,7 +58,7 @@ void writePrivateKeyFile(const std::filesystem::path& file, const std::string& p
         std::filesystem::permissions(
             file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         out.write(data, size);
-        if (!out.flush()) throw std::runtime_error("Could not write " + file.string());
+        if (!out.flush()) throw std::runtime_error("Could not write " + paths::toUtf8(file));
     }
 }
 

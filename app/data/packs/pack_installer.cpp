@@ -149,8 +149,9 @@ InstallOutcome PackInstaller::install(const ValidatedPack& pack) {
     _writeIndex(next);
 
     if (existing != records.end() && existing->directory != folderName) {
-        _removePackFolder(root_ / paths::fromUtf8(existing->directory));
+        const bool removed = _removeOldPackFolder(*existing);
         log("Updated " + manifest.title + " from " + existing->version + " to " + version + ".");
+        if (!removed) _logLeftBehind(*existing);
         return InstallOutcome::upgraded;
     }
     log("Installed " + manifest.title + " " + version + (record.testSigned ? " (test pack)" : "") +
@@ -190,6 +191,23 @@ void PackInstaller::_removePackFolder(const Path& folder) {
     files_.removeRecursive(folder);
 }
 
+bool PackInstaller::_removeOldPackFolder(const InstalledPackRecord& record) {
+    // The index no longer names the folder, so the change has happened; what cannot be removed
+    // now (a file still open elsewhere, on Windows) goes at a later recovery.
+    try {
+        _removePackFolder(root_ / paths::fromUtf8(record.directory));
+        return true;
+    } catch (const FileSystemError&) {
+        return false;
+    }
+}
+
+void PackInstaller::_logLeftBehind(const InstalledPackRecord& record) {
+    log("Some files of " + record.packId + " " + record.version +
+            " could not be removed yet; they will be removed the next time the game starts.",
+        false);
+}
+
 void PackInstaller::remove(const std::string& packId) {
     const std::vector<InstalledPackRecord> records = _currentIndex();
     const auto removed = std::find_if(records.begin(), records.end(),
@@ -200,8 +218,9 @@ void PackInstaller::remove(const std::string& packId) {
         if (record.packId != packId) kept.push_back(record);
     }
     _writeIndex(kept);
-    _removePackFolder(root_ / paths::fromUtf8(removed->directory));
+    const bool folderRemoved = _removeOldPackFolder(*removed);
     log("Removed pack " + removed->packId + " " + removed->version + ".");
+    if (!folderRemoved) _logLeftBehind(*removed);
 }
 
 std::vector<InstalledPackRecord> PackInstaller::_rebuildIndex() {
@@ -260,7 +279,12 @@ void PackInstaller::recover() {
         const Path entry = root_ / paths::fromUtf8(name);
         if (named.contains(name) || !files_.isDirectory(entry)) continue;
         if (name.starts_with(kStagingPrefix)) log("Cleaned up an interrupted pack install.", false);
-        files_.removeRecursive(entry);
+        // No record names the folder, so the library never loads it: one that cannot be removed
+        // now (still open elsewhere) must not stop the library loading, and goes at a later load.
+        try {
+            files_.removeRecursive(entry);
+        } catch (const FileSystemError&) {
+        }
     }
 }
 

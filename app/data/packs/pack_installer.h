@@ -34,7 +34,8 @@ public:
     InstallOutcome install(const ValidatedPack& pack);
     // The index, in install order; never fails.
     std::vector<InstalledPackRecord> installed() override;
-    // Removes the pack when it is installed; nothing happens for an id that is not.
+    // Removes the pack when it is installed; nothing happens for an id that is not. A folder
+    // that cannot be removed yet (a file open elsewhere) is logged and left for the next recovery.
     void remove(const std::string& packId);
     // Finishes or undoes an interrupted install or removal. Must not run during an install.
     void recover() override;
@@ -58,6 +59,10 @@ private:
     std::vector<InstalledPackRecord> _rebuildIndex();
     void _writeStaging(const ValidatedPack& pack, const Path& staging, const Path& final);
     void _removePackFolder(const Path& folder);
+    // Removes the folder of a record that the index no longer names; false when some of it is
+    // left for a later recovery.
+    bool _removeOldPackFolder(const InstalledPackRecord& record);
+    void _logLeftBehind(const InstalledPackRecord& record);
     Path _indexPath() const { return root_ / "index.json"; }
     Path _logPath() const { return root_ / "install_log.json"; }
 

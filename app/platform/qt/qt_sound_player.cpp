@@ -17,6 +17,9 @@ void QtSoundPlayer::play(const std::filesystem::path& file, double volume) {
 
 void QtSoundPlayer::stop() {
     player_.stop();
+    // A stopped player keeps its file open otherwise, and Windows cannot delete an open file: the
+    // pack it came from could not be updated or removed.
+    player_.setSource(QUrl());
 }
 
 }  // namespace snoopwick

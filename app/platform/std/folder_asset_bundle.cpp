@@ -3,11 +3,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/paths.h"
+
 namespace snoopwick {
 
 std::filesystem::path FolderAssetBundle::pathOf(const std::string& key) const {
     // Keys are relative, "/"-separated and come from the game itself, never from a pack.
-    return root_ / std::filesystem::path(key).lexically_normal();
+    return root_ / paths::fromUtf8(key).lexically_normal();
 }
 
 std::string FolderAssetBundle::load(const std::string& key) const {

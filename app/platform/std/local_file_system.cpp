@@ -1,7 +1,11 @@
 #include "platform/std/local_file_system.h"
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <thread>
+
+#include "support/paths.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -14,7 +18,25 @@ namespace snoopwick {
 namespace {
 
 [[noreturn]] void fail(const std::string& what, const FileSystem::Path& path) {
-    throw FileSystemError(what + " " + path.string());
+    throw FileSystemError(what + " " + paths::toUtf8(path));
+}
+
+// On Windows an indexer, a virus scanner or a sound that is still closing may hold a file for a
+// moment, and a deleted file's name lingers until its last handle closes: try a few times there.
+// Elsewhere a failure is final at once. `attempt` reports a failure in the error code it gets.
+bool retried(const std::function<void(std::error_code&)>& attempt) {
+#ifdef _WIN32
+    constexpr int kAttempts = 5;
+#else
+    constexpr int kAttempts = 1;
+#endif
+    for (int tried = 1;; ++tried) {
+        std::error_code error;
+        attempt(error);
+        if (!error) return true;
+        if (tried == kAttempts) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50 * tried));
+    }
 }
 
 #ifdef _WIN32
@@ -73,23 +95,8 @@ std::string LocalFileSystem::readFile(const Path& path) const {
 void LocalFileSystem::writeFile(const Path& path, std::string_view bytes) { writeFlushed(path, bytes); }
 
 void LocalFileSystem::rename(const Path& from, const Path& to) {
-    // On Windows an indexer or a virus scanner may hold a file for a moment: try a few times.
-    constexpr int kAttempts = 5;
-    for (int attempt = 1;; ++attempt) {
-        std::error_code error;
-        std::filesystem::rename(from, to, error);
-        if (!error) return;
-#ifdef _WIN32
-        if (attempt < kAttempts) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50 * attempt));
-            continue;
-        }
-#else
-        (void)attempt;
-        (void)kAttempts;
-#endif
-        fail("Could not rename " + from.string() + " to", to);
-    }
+    if (!retried([&](std::error_code& error) { std::filesystem::rename(from, to, error); }))
+        fail("Could not rename " + paths::toUtf8(from) + " to", to);
 }
 
 void LocalFileSystem::createDirectories(const Path& path) {
@@ -99,15 +106,13 @@ void LocalFileSystem::createDirectories(const Path& path) {
 }
 
 void LocalFileSystem::removeFile(const Path& path) {
-    std::error_code error;
-    std::filesystem::remove(path, error);
-    if (error) fail("Could not remove", path);
+    if (!retried([&](std::error_code& error) { std::filesystem::remove(path, error); }))
+        fail("Could not remove", path);
 }
 
 void LocalFileSystem::removeRecursive(const Path& path) {
-    std::error_code error;
-    std::filesystem::remove_all(path, error);
-    if (error) fail("Could not remove the folder", path);
+    if (!retried([&](std::error_code& error) { std::filesystem::remove_all(path, error); }))
+        fail("Could not remove the folder", path);
 }
 
 std::vector<std::string> LocalFileSystem::list(const Path& folder) const {
@@ -115,7 +120,7 @@ std::vector<std::string> LocalFileSystem::list(const Path& folder) const {
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
-        names.push_back(it->path().filename().string());
+        names.push_back(paths::toUtf8(it->path().filename()));
     }
     if (error) fail("Could not list", folder);
     return names;

@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/app_export.h"
+
 namespace snoopwick {
 
 // A page made while the child is still on the page before it, so that the tap that opens it only
@@ -16,7 +18,7 @@ namespace snoopwick {
 // this object's until taken, and is deleted with it when never taken. Once taken it is the
 // navigation's to show, and it is deleted as soon as the navigation lets go of it (a page handed
 // over as an item returns to its former parent, none, when it leaves the stack).
-class PageAhead : public QObject {
+class SNOOPWICK_APP_EXPORT PageAhead : public QObject {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,13 +7,15 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
+#include "app/app_export.h"
+
 namespace snoopwick {
 
 // What the open pages of the navigation owe their openers: for each page, whether it came in
 // without movement (so that it leaves the same way) and, when its opener waits for it, the
 // function to run with the page's result. A result for an opener that no longer exists is
 // dropped. AppNavigation uses it around every push and pop; screens never see it.
-class PageReturns : public QObject {
+class SNOOPWICK_APP_EXPORT PageReturns : public QObject {
     Q_OBJECT
     QML_ELEMENT
 

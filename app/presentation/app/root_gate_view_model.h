@@ -3,13 +3,14 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
+#include "app/app_export.h"
 #include "app/view_model.h"
 
 namespace snoopwick {
 
 // The root flow: the welcome screen until the player has been through it once, then the case
 // board for good, in the same place (there is nothing to go back to).
-class RootGateViewModel : public snoopwick::ViewModel {
+class SNOOPWICK_APP_EXPORT RootGateViewModel : public snoopwick::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool onboarded READ onboarded NOTIFY onboardedChanged)

@@ -4,6 +4,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/app_export.h"
 #include "app/view_model.h"
 
 namespace snoopwick {
@@ -11,7 +12,7 @@ namespace snoopwick {
 // For end-to-end tests, which cannot hear: while the automation snapshot is on, the texts handed to
 // the speech service, oldest first and as it received them (the last kMaxTexts), shown to the
 // snapshot as {"spoken": [...]}. While the snapshot is off it keeps nothing and shows nothing.
-class SpokenRecord : public snoopwick::ViewModel {
+class SNOOPWICK_APP_EXPORT SpokenRecord : public snoopwick::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantMap automationRecord READ automationRecord NOTIFY spoken)

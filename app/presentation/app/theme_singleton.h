@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/app_export.h"
 #include "core/theme.h"
 
 // Each token of theme_tokens.h becomes a constant property of the same name. Kept outside the
@@ -34,7 +35,7 @@
 namespace snoopwick {
 
 // The theme as QML sees it: `Theme.navy`, `Theme.bodyLarge`, `Theme.spacingM`, ...
-class ThemeSingleton : public QObject {
+class SNOOPWICK_APP_EXPORT ThemeSingleton : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Theme)
     QML_SINGLETON

@@ -5,11 +5,13 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/app_export.h"
+
 namespace snoopwick {
 
 // The one way to show a short message: `Toasts.showToast(text, error)`. A new toast replaces the
 // one on screen at once; each closes by itself after its display time.
-class ToastController : public QObject {
+class SNOOPWICK_APP_EXPORT ToastController : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Toasts)
     QML_SINGLETON

@@ -19,6 +19,7 @@
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/app_export.h"
 #include "application/providers.h"
 
 namespace snoopwick {
@@ -27,7 +28,7 @@ namespace snoopwick {
 // outlive everything that the engine creates.
 void attachRegistry(QQmlEngine& engine, Providers& registry);
 
-class ViewModel : public QObject, public QQmlParserStatus {
+class SNOOPWICK_APP_EXPORT ViewModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ANONYMOUS
     Q_INTERFACES(QQmlParserStatus)

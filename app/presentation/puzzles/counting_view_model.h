@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QString>
 
+#include "app/app_export.h"
 #include "domain/puzzles/play/counting_play.h"
 #include "puzzles/puzzle_view_model.h"
 #include "puzzles/tile_rows.h"
@@ -11,7 +12,7 @@ namespace snoopwick {
 
 // Counting: the pictures (with the "+" of an addition as a gap row), the tip once hinted and the
 // answer buttons.
-class CountingViewModel : public snoopwick::PuzzleViewModel {
+class SNOOPWICK_APP_EXPORT CountingViewModel : public snoopwick::PuzzleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")

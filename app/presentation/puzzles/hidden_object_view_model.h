@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 
+#include "app/app_export.h"
 #include "app/rows_model.h"
 #include "domain/puzzles/play/hidden_object_play.h"
 #include "puzzles/puzzle_view_model.h"
@@ -11,7 +12,7 @@ namespace snoopwick {
 
 // Hidden object: the chips of the things to find (a chip's row has emoji, name and found) and the
 // scene, whose pictures are tapped by their number from 1.
-class HiddenObjectViewModel : public snoopwick::PuzzleViewModel {
+class SNOOPWICK_APP_EXPORT HiddenObjectViewModel : public snoopwick::PuzzleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")

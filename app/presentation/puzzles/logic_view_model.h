@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QStringList>
 
+#include "app/app_export.h"
 #include "domain/puzzles/play/logic_play.h"
 #include "puzzles/puzzle_view_model.h"
 #include "app/rows_model.h"
@@ -12,7 +13,7 @@ namespace snoopwick {
 // "Who did it?": the witness statements and the suspects' cards. A card's row has name, emoji,
 // hat, holding ("holding 🍎 apple"), ruledOut, correct, tappable and spokenLabel; suspects are
 // tapped by their place from 1.
-class LogicViewModel : public snoopwick::PuzzleViewModel {
+class SNOOPWICK_APP_EXPORT LogicViewModel : public snoopwick::PuzzleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")

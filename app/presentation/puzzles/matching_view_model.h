@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QString>
 
+#include "app/app_export.h"
 #include "domain/puzzles/play/matching_play.h"
 #include "puzzles/puzzle_view_model.h"
 #include "puzzles/tile_rows.h"
@@ -12,7 +13,7 @@ namespace snoopwick {
 // Matching: the round's heading, its clue card (a list of one tile in a match round, of none in
 // an odd-one-out round), the odd-one-out hint and the round's options, numbered from 1 in every
 // round.
-class MatchingViewModel : public snoopwick::PuzzleViewModel {
+class SNOOPWICK_APP_EXPORT MatchingViewModel : public snoopwick::PuzzleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")

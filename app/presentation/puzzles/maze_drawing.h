@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "app/app_export.h"
 #include "puzzles/maze_view_model.h"
 
 namespace snoopwick {
@@ -18,7 +19,7 @@ namespace snoopwick {
 // detective and the clue are emoji that the view places on top, in the boxes this item gives.
 // It takes the keyboard focus when it is shown, and takes taps (a cell beside the detective) and
 // the arrow keys.
-class MazeDrawing : public QQuickItem {
+class SNOOPWICK_APP_EXPORT MazeDrawing : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(snoopwick::MazeViewModel* view READ view WRITE setView NOTIFY viewChanged)

@@ -3,13 +3,15 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/app_export.h"
+
 namespace snoopwick {
 
 // The maze's square and its arrow pad in the space that the puzzle screen leaves them: the pad
 // goes below the square, or beside it when that makes the square bigger (a wide, short window).
 // The side is the smaller of the width and the height left for the square, within the theme's
 // maze limits; without a height (0) only the width counts.
-class MazeFit : public QObject {
+class SNOOPWICK_APP_EXPORT MazeFit : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal availableWidth READ availableWidth WRITE setAvailableWidth NOTIFY changed)

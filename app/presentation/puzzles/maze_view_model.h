@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "app/app_export.h"
 #include "domain/puzzles/play/maze_play.h"
 #include "puzzles/puzzle_view_model.h"
 
@@ -10,7 +11,7 @@ namespace snoopwick {
 // The maze: where the detective is, for the drawing (MazeDrawing reads the rules' whole state
 // through play()) and for screen readers, and the moves of the drawing, the arrow pad and the
 // arrow keys.
-class MazeViewModel : public snoopwick::PuzzleViewModel {
+class SNOOPWICK_APP_EXPORT MazeViewModel : public snoopwick::PuzzleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")

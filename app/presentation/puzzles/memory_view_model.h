@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 
+#include "app/app_export.h"
 #include "domain/puzzles/play/memory_play.h"
 #include "puzzles/puzzle_view_model.h"
 #include "puzzles/tile_rows.h"
@@ -10,7 +11,7 @@ namespace snoopwick {
 
 // Memory: the cards, numbered from 1. Its one timer turns two different cards back or ends a
 // peek; it goes with the view model, so it never fires into a later puzzle.
-class MemoryViewModel : public snoopwick::PuzzleViewModel {
+class SNOOPWICK_APP_EXPORT MemoryViewModel : public snoopwick::PuzzleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")

@@ -4,6 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+#include "app/app_export.h"
 #include "domain/models/case_pack.h"
 #include "domain/puzzles/play/puzzle_screen_play.h"
 
@@ -11,7 +12,7 @@ namespace snoopwick {
 
 // What an opener hands the puzzle screen: the puzzle to deal (PuzzleSetup::forSession for a
 // case's puzzle) and the pack whose cues the screen plays.
-struct PuzzleOpening {
+struct SNOOPWICK_APP_EXPORT PuzzleOpening {
     Q_GADGET
     QML_VALUE_TYPE(puzzleOpening)
 
@@ -21,7 +22,7 @@ public:
 };
 
 // What the puzzle screen closes with when the child collects the clue; `hintsUsed` in QML.
-struct PuzzleResultValue {
+struct SNOOPWICK_APP_EXPORT PuzzleResultValue {
     Q_GADGET
     QML_VALUE_TYPE(puzzleResult)
     Q_PROPERTY(int hintsUsed READ hintsUsed CONSTANT)

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/app_export.h"
 #include "domain/puzzles/puzzle_request.h"
 #include "puzzles/puzzle_opening.h"
 
@@ -19,7 +20,7 @@ namespace snoopwick {
 // case note and the hints "First hint.", "Second hint." and "Third hint."; "New puzzle" deals the
 // seed S + 1, S + 2 and so on. Collecting the clue prints "hintsUsed=N" and ends the program with
 // 0; the back button ends it with 3.
-class PuzzlePreview : public QObject {
+class SNOOPWICK_APP_EXPORT PuzzlePreview : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The program makes the preview from its command line")

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/app_export.h"
 #include "app/view_model.h"
 #include "domain/puzzles/play/puzzle_screen_play.h"
 #include "puzzles/puzzle_opening.h"
@@ -19,7 +20,7 @@ namespace snoopwick {
 // The puzzle screen: deals the opener's puzzle, shows its view, takes hints and new puzzles,
 // captions and speaks what happens, and hands back the result. The rules are PuzzleScreenPlay's;
 // this adapts them, plays the cues, speaks, and swaps the view for every attempt.
-class PuzzleScreenViewModel : public snoopwick::ViewModel {
+class SNOOPWICK_APP_EXPORT PuzzleScreenViewModel : public snoopwick::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     // Set once, by the page, to what its opener passed.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/app_export.h"
 #include "domain/puzzles/play/puzzle_play.h"
 #include "puzzles/wake_timer.h"
 
@@ -16,7 +17,7 @@ namespace snoopwick {
 //
 // A kind's view model derives from this, owns its rules, exposes what they show as properties
 // and RowsModels, turns taps into calls of the rules and hands each resulting PlayStep to apply().
-class PuzzleViewModel : public QObject {
+class SNOOPWICK_APP_EXPORT PuzzleViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")

@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QString>
 
+#include "app/app_export.h"
 #include "domain/puzzles/play/sequence_play.h"
 #include "puzzles/puzzle_view_model.h"
 #include "puzzles/tile_rows.h"
@@ -11,7 +12,7 @@ namespace snoopwick {
 
 // "What comes next?": the steps shown, with the missing one as their last tile, the rule once
 // hinted, and the choices, numbered from 1.
-class SequenceViewModel : public snoopwick::PuzzleViewModel {
+class SNOOPWICK_APP_EXPORT SequenceViewModel : public snoopwick::PuzzleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")

@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QString>
 
+#include "app/app_export.h"
 #include "domain/puzzles/play/sorting_play.h"
 #include "puzzles/puzzle_view_model.h"
 #include "app/rows_model.h"
@@ -13,7 +14,7 @@ namespace snoopwick {
 // Sorting: the pictures still to sort (each keeping its number from 1), the baskets and the first
 // hint's line. A basket's row has emoji, label, contents, tileState, tappable and spokenLabel;
 // baskets are told apart by their place from 1.
-class SortingViewModel : public snoopwick::PuzzleViewModel {
+class SNOOPWICK_APP_EXPORT SortingViewModel : public snoopwick::PuzzleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")

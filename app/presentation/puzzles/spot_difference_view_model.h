@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 
+#include "app/app_export.h"
 #include "domain/puzzles/play/spot_difference_play.h"
 #include "puzzles/puzzle_view_model.h"
 #include "puzzles/tile_rows.h"
@@ -10,7 +11,7 @@ namespace snoopwick {
 
 // Spot the difference: the picture before, only shown, and the one after, whose cells are tapped
 // by their number from 1. The instruction counts what is found.
-class SpotDifferenceViewModel : public snoopwick::PuzzleViewModel {
+class SNOOPWICK_APP_EXPORT SpotDifferenceViewModel : public snoopwick::PuzzleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")

@@ -4,6 +4,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
+#include "app/app_export.h"
+
 namespace snoopwick {
 
 // Lays its children out in centred rows of at most `columns`, `spacing` apart, in the order they
@@ -11,7 +13,7 @@ namespace snoopwick {
 // children bind to: (width - (columns - 1) × spacing) / columns, kept within minTile..maxTile.
 // Without `columns` (0) a row takes as many children of maxTile as fit. With `maxHeight` the
 // tiles also shrink until their rows fit that height, though never below minTile.
-class TileGrid : public QQuickItem {
+class SNOOPWICK_APP_EXPORT TileGrid : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int columns READ columns WRITE setColumns NOTIFY layoutChanged)

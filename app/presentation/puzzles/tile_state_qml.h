@@ -3,10 +3,11 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/app_export.h"
 #include "domain/puzzles/play/tile.h"
 
 namespace snoopwick::tile_state_qml {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(SNOOPWICK_APP_EXPORT)
 QML_NAMED_ELEMENT(TileState)
 
 // TileState for QML (TileState.Hinted), where a look or badge is chosen by it; the values are

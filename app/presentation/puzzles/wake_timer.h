@@ -4,12 +4,14 @@
 #include <QTimer>
 #include <chrono>
 
+#include "app/app_export.h"
+
 namespace snoopwick {
 
 // The one timer of a puzzle view or a screen: a rule asks to be woken after a while, and a new
 // request replaces the pending one. Tests put a hand-driven timer in its place (`useTimer`), so that they
 // step through a turn-back or a peek without waiting for it.
-class WakeTimer : public QObject {
+class SNOOPWICK_APP_EXPORT WakeTimer : public QObject {
     Q_OBJECT
 
 public:
@@ -23,7 +25,7 @@ signals:
 };
 
 // The timer of the running game, on Qt's event loop.
-class QtWakeTimer : public WakeTimer {
+class SNOOPWICK_APP_EXPORT QtWakeTimer : public WakeTimer {
     Q_OBJECT
 
 public:

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 
+#include "app/app_export.h"
 #include "domain/puzzles/play/word_play.h"
 #include "puzzles/puzzle_view_model.h"
 #include "puzzles/tile_rows.h"
@@ -9,7 +10,7 @@
 namespace snoopwick {
 
 // The word scramble: the answer's slots, the scrambled letters and the undo button.
-class WordViewModel : public snoopwick::PuzzleViewModel {
+class SNOOPWICK_APP_EXPORT WordViewModel : public snoopwick::PuzzleViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The puzzle screen makes the view of its puzzle")

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/app_export.h"
 #include "app/view_model.h"
 #include "screens/case_in_play.h"
 #include "support/notifier.h"
@@ -13,7 +14,7 @@ namespace snoopwick {
 // The briefing of a case: its scene, title and place, the briefing to read and the narration
 // line, read aloud once the screen is first drawn. A case that no playable pack holds shows only
 // the not-available line, and nothing is said or played.
-class BriefingViewModel : public snoopwick::ViewModel {
+class SNOOPWICK_APP_EXPORT BriefingViewModel : public snoopwick::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString caseId READ caseId WRITE setCaseId NOTIFY caseChanged)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/app_export.h"
 #include "domain/models/case_pack.h"
 #include "domain/models/progress.h"
 #include "screens/case_board_layout.h"
@@ -15,7 +16,7 @@ namespace snoopwick {
 // cards a row at a time (the cards themselves are rows of CaseCardsModel, `firstCard` onwards).
 // The rows are laid out anew when the packs or the number of columns change; a pack header's row
 // changes alone when the progress changes what it says.
-class CaseBoardRows : public QAbstractListModel {
+class SNOOPWICK_APP_EXPORT CaseBoardRows : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The case board makes its rows")

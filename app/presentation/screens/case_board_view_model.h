@@ -3,6 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QString>
 
+#include "app/app_export.h"
 #include "app/view_model.h"
 #include "screens/case_board_rows.h"
 #include "screens/case_cards_model.h"
@@ -14,7 +15,7 @@ namespace snoopwick {
 // by pack. The list's rows (`rows`) and the cards (`cards`) are laid out anew only when the
 // library or the number of columns changes; a change of progress updates the rows and cards that
 // it concerns, so that toggling a heart redraws one card and keeps the scroll position.
-class CaseBoardViewModel : public snoopwick::ViewModel {
+class SNOOPWICK_APP_EXPORT CaseBoardViewModel : public snoopwick::ViewModel {
     Q_OBJECT
     QML_ELEMENT
 

@@ -4,13 +4,14 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/app_export.h"
 #include "screens/case_cards_model.h"
 
 namespace snoopwick {
 
 // The cards of one row of the case board: `count` cards of the board's cards from `first` on,
 // with the same roles. A change of one of them reaches the row that shows it, and no other.
-class CaseCardRange : public QAbstractListModel {
+class SNOOPWICK_APP_EXPORT CaseCardRange : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(snoopwick::CaseCardsModel* cards READ cards WRITE setCards NOTIFY rangeChanged)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/app_export.h"
 #include "domain/models/case_pack.h"
 #include "domain/models/progress.h"
 
@@ -13,7 +14,7 @@ namespace snoopwick {
 // Every case card of the case board, one row per case of the playable packs in pack and case
 // order. What the cards are changes only with the packs (a reset); what the progress says of a
 // card changes that card's row alone, so that a heart or a solved case redraws one card.
-class CaseCardsModel : public QAbstractListModel {
+class SNOOPWICK_APP_EXPORT CaseCardsModel : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
 

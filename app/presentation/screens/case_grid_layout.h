@@ -3,11 +3,13 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 
+#include "app/app_export.h"
+
 namespace snoopwick {
 
 // The case grid of one pack for the width available to it: how wide it is, how many columns it
 // has and how big each card is.
-class CaseGridLayout : public QObject {
+class SNOOPWICK_APP_EXPORT CaseGridLayout : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal availableWidth READ availableWidth WRITE setAvailableWidth NOTIFY changed)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/app_export.h"
 #include "app/view_model.h"
 #include "screens/badge_tiles_model.h"
 #include "screens/cosmetic_slot_group.h"
@@ -15,7 +16,7 @@ namespace snoopwick {
 
 // "My detective kit": the stars, a badge per playable pack, the detective's dress-up items and
 // the collectibles. Rebuilds whenever the progress or the playable packs change.
-class CollectionViewModel : public snoopwick::ViewModel {
+class SNOOPWICK_APP_EXPORT CollectionViewModel : public snoopwick::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString starsLine READ starsLine NOTIFY starsLineChanged)

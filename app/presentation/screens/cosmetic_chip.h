@@ -4,13 +4,14 @@
 #include <QObject>
 #include <QString>
 
+#include "app/app_export.h"
 #include "domain/cosmetics.h"
 
 namespace snoopwick {
 
 // One dress-up item as the collection screen shows it. The chip lives as long as the screen and
 // changes in place, so that the keyboard focus stays on it when the child wears it.
-class CosmeticChip : public QObject {
+class SNOOPWICK_APP_EXPORT CosmeticChip : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the collection screen's view model")

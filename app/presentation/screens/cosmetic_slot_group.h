@@ -7,6 +7,7 @@
 #include <QString>
 #include <string>
 
+#include "app/app_export.h"
 #include "domain/cosmetics.h"
 #include "screens/cosmetic_chip.h"
 #include "support/ordered_collections.h"
@@ -14,7 +15,7 @@
 namespace snoopwick {
 
 // One slot of the detective's outfit with a chip per item, in table order.
-class CosmeticSlotGroup : public QObject {
+class SNOOPWICK_APP_EXPORT CosmeticSlotGroup : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the collection screen's view model")

@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+#include "app/app_export.h"
 #include "app/view_model.h"
 #include "domain/investigation.h"
 #include "app/rows_model.h"
@@ -20,7 +21,7 @@ namespace snoopwick {
 // case is found and keeps it for as long as the screen is open; the puzzle and evidence screens
 // that it opens act on the same session. Once the screen has closed, nothing that arrives later
 // (a timer, a puzzle's result) changes, records or says anything.
-class InvestigationViewModel : public snoopwick::ViewModel {
+class SNOOPWICK_APP_EXPORT InvestigationViewModel : public snoopwick::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString caseId READ caseId WRITE setCaseId NOTIFY caseChanged)

@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
+#include "app/app_export.h"
 #include "app/view_model.h"
 #include "domain/evidence_board.h"
 #include "app/rows_model.h"
@@ -16,7 +17,7 @@ namespace snoopwick {
 // child names what happened, then, once the right answer is named, the reveal with the stars and
 // rewards. The right answer is recorded in the progress; when that cannot be stored the child
 // still sees the reveal and the grown-ups get an error toast.
-class SolveViewModel : public snoopwick::ViewModel {
+class SNOOPWICK_APP_EXPORT SolveViewModel : public snoopwick::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     // What the investigation passes: the pack and the running session. Set once.

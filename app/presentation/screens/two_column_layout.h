@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/app_export.h"
+
 namespace snoopwick {
 
 // The briefing's and the investigation's layout for the space available to them: no wider than
@@ -11,7 +13,7 @@ namespace snoopwick {
 // puts them side by side from a narrower width too, once a scene as wide as the page would take
 // more than half the height; and a scene beside the text is never taller than the height
 // available to it (the text then takes the rest of the row).
-class TwoColumnLayout : public QObject {
+class SNOOPWICK_APP_EXPORT TwoColumnLayout : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal availableWidth READ availableWidth WRITE setAvailableWidth NOTIFY changed)

@@ -4,13 +4,14 @@
 #include <QPointer>
 #include <QUrl>
 
+#include "app/app_export.h"
 #include "app/root_gate_view_model.h"
 #include "app/view_model.h"
 
 namespace snoopwick {
 
 // The first-run welcome screen: an optional nickname, then on to the case board.
-class WelcomeViewModel : public snoopwick::ViewModel {
+class SNOOPWICK_APP_EXPORT WelcomeViewModel : public snoopwick::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     // Its `finishWelcome` is the screen's onStart.

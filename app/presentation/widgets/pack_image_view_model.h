@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <memory>
 
+#include "app/app_export.h"
 #include "domain/models/case_pack.h"
 
 Q_DECLARE_METATYPE(std::shared_ptr<const snoopwick::CasePack>)
@@ -14,7 +15,7 @@ namespace snoopwick {
 
 // What PackImage shows: which picture to load and at what width, and whether the box shows the
 // picture, the loading fill or the fallback. The old picture stays until the new one is ready.
-class PackImageViewModel : public QObject {
+class SNOOPWICK_APP_EXPORT PackImageViewModel : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(PackImageModel)
 

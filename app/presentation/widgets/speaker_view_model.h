@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/app_export.h"
 #include "app/view_model.h"
 #include "support/notifier.h"
 
@@ -10,7 +11,7 @@ namespace snoopwick {
 
 // One speaker button beside a text that a child who cannot read yet may want to hear: a tap
 // speaks that text and changes nothing else. It is offered only while narration is on.
-class SpeakerViewModel : public snoopwick::ViewModel {
+class SNOOPWICK_APP_EXPORT SpeakerViewModel : public snoopwick::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     // What the button speaks.

@@ -4,12 +4,14 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/app_export.h"
+
 namespace snoopwick {
 
 // Tab walks a list's delegates in the order in which they stand among the list's items, and a
 // virtualised list makes and reuses its delegates in any order. A delegate that joins the list
 // takes its place between the delegates of the rows before and after it.
-class TabOrder : public QObject {
+class SNOOPWICK_APP_EXPORT TabOrder : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

@@ -79,6 +79,8 @@ TEST_F(RealSound, AmbienceLoopsUntilStopped) {
 
     service.stopAmbience();
     EXPECT_EQ(ambience.playbackState(), QMediaPlayer::StoppedState);
+    // A stopped player holds no file, so that the pack it came from can be removed.
+    EXPECT_TRUE(ambience.source().isEmpty());
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <QProcess>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -47,6 +49,20 @@ void writeToneWav(const std::filesystem::path& file, double seconds) {
     putLittleEndian(out, dataBytes, 4);
     for (const std::int16_t sample : samples)
         putLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
+}
+
+void writeSilentMp3(const std::filesystem::path& file, double seconds) {
+    // 128 kbit/s, 44.1 kHz, joint stereo, no CRC: 1152 samples in 417 bytes per frame; the header
+    // and 32 bytes of side information, then nothing but zeros.
+    constexpr unsigned char header[] = {0xFF, 0xFB, 0x90, 0x64};
+    constexpr std::size_t frameBytes = 417;
+    const auto frames = static_cast<int>(std::ceil(seconds * 44100 / 1152));
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    std::vector<char> frame(frameBytes, '\0');
+    std::copy(std::begin(header), std::end(header), frame.begin());
+    for (int i = 0; i < frames; ++i)
+        out.write(frame.data(), static_cast<std::streamsize>(frame.size()));
 }
 
 std::optional<std::string> encodeOggWithSox(const std::filesystem::path& wav,

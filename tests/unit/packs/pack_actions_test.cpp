@@ -6,6 +6,7 @@
 #include "data/packs/pack_validation_exception.h"
 #include "pack_builder.h"
 #include "platform/std/folder_asset_bundle.h"
+#include "services/audio_service.h"
 #include "support/fault_injecting_file_system.h"
 #include "support/in_memory_preference_store.h"
 #include "support/task_runners.h"
@@ -120,6 +121,46 @@ TEST_F(PackActionsTest, EveryLibraryLoadRecoversThePacksFolderFirst) {
     EXPECT_TRUE(reloaded);
     EXPECT_EQ(registry.library().value().status, LibraryState::Status::ready);
     EXPECT_FALSE(files->isDirectory(kRoot / ".staging-space-capers_v1.2.0-1"));
+}
+
+// Holds the file it plays open until it stops, as a sound player does on Windows.
+class FileHoldingPlayer : public SoundPlayer {
+public:
+    explicit FileHoldingPlayer(testing::FaultInjectingFileSystem& files) : files_(files) {}
+    void play(const std::filesystem::path& file, double) override {
+        files_.holdOpen(file);
+        playing_ = file;
+    }
+    void stop() override { files_.letGo(playing_); }
+
+private:
+    testing::FaultInjectingFileSystem& files_;
+    std::filesystem::path playing_;
+};
+
+TEST(PackActionsWithSound, ThePackWhoseSoundPlayedLastIsRemovedAtOnce) {
+    auto files = std::make_shared<testing::FaultInjectingFileSystem>();
+    auto tasks = std::make_shared<testing::InlineTaskRunner>();
+    testing::InMemoryPreferenceStore preferences;
+    PlatformServices platform{std::make_shared<FolderAssetBundle>(SNOOPWICK_SOURCE_DIR), files,
+                              tasks};
+    platform.soundPlayers = [&files](SoundPlayer::ReleaseMode) {
+        return std::make_unique<FileHoldingPlayer>(*files);
+    };
+    Providers registry{platform, &preferences, kRoot};
+    registry.packInstaller()->install(PackDraft::sample().validated());
+    registry.library().reload({});
+    registry.audioService().play(registry.library().value().library->installed.at(0), Cue::hint);
+    ASSERT_THROW(files->removeFile(kRoot / "space-capers_v1.2.0" / "audio" / "hint.wav"),
+                 FileSystemError);  // the cue still holds its file
+
+    const auto result = run([&](PackActions::Done done) {
+        registry.packActions().remove("space-capers", std::move(done));
+    });
+    EXPECT_FALSE(result.error);
+    EXPECT_FALSE(files->isDirectory(kRoot / "space-capers_v1.2.0"));
+    EXPECT_EQ(registry.packInstaller()->readLog().front().message,
+              "Removed pack space-capers 1.2.0.");
 }
 
 TEST(PackActionsWithoutPacksFolder, RefusesImportsAndStillReloadsOnRemove) {

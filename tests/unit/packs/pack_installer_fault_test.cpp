@@ -5,6 +5,7 @@
 #include <set>
 
 #include "data/content_repository.h"
+#include "data/library_controller.h"
 #include "data/packs/pack_installer.h"
 #include "platform/std/folder_asset_bundle.h"
 #include "support/fault_injecting_file_system.h"
@@ -160,6 +161,49 @@ TEST(PackInstallerFaults, ACrashAtAnyStepIsRepairedByTheNextRecovery) {
             if (staging)
                 EXPECT_EQ(newestLogEntry(files), "Cleaned up an interrupted pack install.");
         }
+    }
+}
+
+// On Windows a sound that played last keeps its file open, and the pack's folder cannot go while
+// it does. The index has switched by then, so the change stands; the library must still load, and
+// the next start removes what was left.
+TEST(PackInstallerFaults, AFolderStillInUseAfterTheIndexSwitchedIsRemovedAtTheNextStart) {
+    const struct {
+        const char* label;
+        const char* heldVersion;
+    } cases[] = {{"upgrade", "1.1.0"}, {"removal", "1.2.0"}};
+    for (const auto& [label, heldVersion] : cases) {
+        SCOPED_TRACE(label);
+        const Scenario& scenario =
+            *std::find_if(scenarios().begin(), scenarios().end(),
+                          [&](const Scenario& s) { return s.label == std::string(label); });
+        FaultInjectingFileSystem files;
+        PackInstaller installer(files, kRoot);
+        scenario.before(installer);
+        const auto heldFolder = kRoot / ("space-capers_v" + std::string(heldVersion));
+        files.holdOpen(heldFolder / "audio" / "hint.wav");
+
+        EXPECT_NO_THROW(scenario.change(installer));
+        EXPECT_EQ(newestLogEntry(files),
+                  "Some files of space-capers " + std::string(heldVersion) +
+                      " could not be removed yet; they will be removed the next time the game "
+                      "starts.");
+
+        // The library loads the new set, built-in pack included, while the file is still held.
+        const FolderAssetBundle assets(SNOOPWICK_SOURCE_DIR);
+        const ContentRepository repository(assets, files);
+        Library library;
+        ASSERT_NO_THROW(library = LibraryController::buildLibrary(repository, &installer));
+        EXPECT_FALSE(library.builtIn.cases.empty());
+        PackSet loaded;
+        for (const CasePack& pack : library.installed)
+            loaded.emplace(pack.manifest.packId, pack.manifest.version.toString());
+        EXPECT_EQ(loaded, scenario.newPacks);
+        EXPECT_TRUE(files.isDirectory(heldFolder));
+        EXPECT_FALSE(files.isFile(heldFolder / ".complete"));
+
+        EXPECT_EQ(recoveredPacks(files), scenario.newPacks);  // the next start: the file is free
+        EXPECT_FALSE(files.isDirectory(heldFolder));
     }
 }
 

@@ -41,7 +41,7 @@ protected:
     CasePack installedPack(OrderedTextMap globalCues, OrderedTextMap caseCues = {}) const {
         CasePack pack;
         pack.origin = PackOrigin::installed;
-        pack.root = installedRoot();
+        pack.root = paths::toUtf8(installedRoot());
         pack.globalCues = std::move(globalCues);
         pack.caseCues = std::move(caseCues);
         return pack;
@@ -52,8 +52,10 @@ protected:
     std::string builtInFile(const std::string& path) const {
         return paths::toUtf8((assetsDir.path() / assetKey(path)).lexically_normal());
     }
-    std::string installedRoot() const {
-        return paths::toUtf8(assetsDir.path() / "packs" / "extra");
+    std::filesystem::path installedRoot() const { return assetsDir.path() / "packs" / "extra"; }
+    // The file that the player should be given for an installed pack's sound in audio/.
+    std::string installedSound(const std::string& name) const {
+        return paths::toUtf8(installedRoot() / "audio" / name);
     }
 
     testing::TempDir assetsDir;
@@ -152,7 +154,7 @@ TEST_F(AudioServiceTest, PlaysCuesAtCueVolumeAndTakesMissingOnesFromTheBuiltInPa
 
     EXPECT_EQ(sound->playersMade, 1);
     EXPECT_EQ(sound->calls,
-              (Calls{"[stop] stop", "[stop] play " + installedRoot() + "/audio/bell.ogg 0.8",
+              (Calls{"[stop] stop", "[stop] play " + installedSound("bell.ogg") + " 0.8",
                      "[stop] stop", "[stop] play " + builtInFile("audio/hint.wav") + " 0.8"}));
 }
 
@@ -176,7 +178,7 @@ TEST_F(AudioServiceTest, AmbienceLoopsTheFirstKeyThatContainsAmbienceInAnyCase) 
                                           {"dayAmbience", "audio/day.ogg"}});
     service.startAmbience(extra);
     EXPECT_EQ(sound->calls,
-              (Calls{"[loop] stop", "[loop] play " + installedRoot() + "/audio/night.ogg 0.25"}));
+              (Calls{"[loop] stop", "[loop] play " + installedSound("night.ogg") + " 0.25"}));
 }
 
 TEST_F(AudioServiceTest, SoundsOffSilencesCuesButNotAmbienceOrSpeech) {
@@ -204,6 +206,16 @@ TEST_F(AudioServiceTest, MusicOffStopsTheAmbienceAndOnAgainDoesNotRestartIt) {
     service.startAmbience(builtIn);
     EXPECT_EQ(sound->calls.back(),
               "[loop] play " + builtInFile("audio/town_ambience.ogg") + " 0.25");
+}
+
+TEST_F(AudioServiceTest, LettingGoOfPackFilesStopsBothPlayersAndKeepsThem) {
+    service.play(builtIn, Cue::hint);
+    service.startAmbience(builtIn);
+    sound->calls.clear();
+
+    service.letGoOfPackFiles();
+    EXPECT_EQ(sound->calls, (Calls{"[stop] stop", "[loop] stop"}));
+    EXPECT_EQ(sound->playersMade, 2);
 }
 
 TEST_F(AudioServiceTest, DisposeStopsSpeakingAndReleasesBothPlayers) {

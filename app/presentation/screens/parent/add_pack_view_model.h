@@ -4,6 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+#include "app/app_export.h"
 #include "application/pack_import.h"
 #include "screens/parent/grown_up_view_model.h"
 
@@ -11,7 +12,7 @@ namespace snoopwick {
 
 // The packs screen's "Add Pack" tab: one import at a time from a file that the grown-up picks,
 // and the sentence that tells how it went.
-class AddPackViewModel : public snoopwick::GrownUpViewModel {
+class SNOOPWICK_APP_EXPORT AddPackViewModel : public snoopwick::GrownUpViewModel {
     Q_OBJECT
     QML_ELEMENT
 

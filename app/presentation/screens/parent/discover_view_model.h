@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
+#include "app/app_export.h"
 #include "app/rows_model.h"
 #include "data/packs/pack_catalog.h"
 #include "screens/parent/grown_up_view_model.h"
@@ -25,7 +26,7 @@ struct ListingRow {
 // The packs screen's "Discover" tab: the maker's catalogue, asked for once when the tab is
 // made (it is built into this version, so it is there at once), with the packs already on this
 // device marked "Installed".
-class DiscoverViewModel : public snoopwick::GrownUpViewModel {
+class SNOOPWICK_APP_EXPORT DiscoverViewModel : public snoopwick::GrownUpViewModel {
     Q_OBJECT
     QML_ELEMENT
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/app_export.h"
 #include "app/view_model.h"
 #include "application/grown_up_screen.h"
 #include "screens/parent/question_dialog_model.h"
@@ -13,7 +14,7 @@ namespace snoopwick {
 // The view model of a grown-ups' screen: it asks in the screen's question dialog and tells in
 // toasts (GrownUpPrompts.qml shows both). Work that it starts and that answers later (a dialog,
 // a file, a worker) stops at once when the screen has gone.
-class GrownUpViewModel : public snoopwick::ViewModel, public GrownUpScreen {
+class SNOOPWICK_APP_EXPORT GrownUpViewModel : public snoopwick::ViewModel, public GrownUpScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The base of the grown-ups' screens' view models")

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "app/app_export.h"
 #include "app/rows_model.h"
 #include "application/pack_removal.h"
 #include "screens/parent/grown_up_view_model.h"
@@ -40,7 +41,7 @@ struct InstallLogLine {
 // The packs screen's "My Packs" tab: a card per pack on this device, the built-in pack first,
 // with the child's progress in it and removal for the installed ones; then the newest lines of
 // the install log, read when the tab is made and after each removal.
-class MyPacksViewModel : public snoopwick::GrownUpViewModel {
+class SNOOPWICK_APP_EXPORT MyPacksViewModel : public snoopwick::GrownUpViewModel {
     Q_OBJECT
     QML_ELEMENT
 

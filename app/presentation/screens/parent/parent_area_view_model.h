@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+#include "app/app_export.h"
 #include "app/rows_model.h"
 #include "application/progress_safekeeping.h"
 #include "screens/parent/grown_up_view_model.h"
@@ -34,7 +35,7 @@ struct SettingSwitchRow {
 // The parent area: challenge level, sound and accessibility switches, nickname, progress
 // figures, backup, restore and reset. Every change takes effect at once through the settings and
 // progress controllers; it watches both and shows what they hold.
-class ParentAreaViewModel : public snoopwick::GrownUpViewModel {
+class SNOOPWICK_APP_EXPORT ParentAreaViewModel : public snoopwick::GrownUpViewModel {
     Q_OBJECT
     QML_ELEMENT
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "app/app_export.h"
 #include "app/view_model.h"
 #include "domain/adult_gate.h"
 
@@ -11,7 +12,7 @@ namespace snoopwick {
 
 // The grown-up gate dialog: a number in words to type in digits. Wrong answers go to the run's
 // one limiter, so a lock holds across dialogs; while it holds, a countdown replaces the field.
-class ParentGateViewModel : public snoopwick::ViewModel {
+class SNOOPWICK_APP_EXPORT ParentGateViewModel : public snoopwick::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString words READ words NOTIFY changed)

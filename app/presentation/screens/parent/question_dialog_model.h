@@ -4,13 +4,14 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/app_export.h"
 #include "application/grown_up_screen.h"
 
 namespace snoopwick {
 
 // The question dialog of a grown-ups' screen: what it asks while it is open, the tick box's
 // state, and the answer that closing it gives. QuestionDialog.qml shows it.
-class QuestionDialogModel : public QObject {
+class SNOOPWICK_APP_EXPORT QuestionDialogModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Each grown-ups' screen has its own question dialog")
