@@ -133,7 +133,8 @@
 // Durations in milliseconds.
 #define SNOOPWICK_THEME_DURATIONS(X)                                      \
     X(changeAnimationMs, 200) /* how long a change of theme blends in */  \
-    X(faceChangeMs, 200)      /* a tile's face blends into its new look */
+    X(faceChangeMs, 200)      /* a tile's face blends into its new look */ \
+    X(pageSlideMs, 400)       /* a page slides in as the one it covers slides out */
 
 // Opacities, from 0 to 1.
 #define SNOOPWICK_THEME_OPACITIES(X) \

@@ -25,10 +25,11 @@ FocusScope {
         id: navigation
         anchors.fill: parent
         focus: true
+        reduceMotion: true
         initialItem: Item {}
         Component.onCompleted: {
             if (root.preview)
-                navigation.kidRoute(puzzleScreen, { opening: root.preview.opening }, true, root,
+                navigation.kidRoute(puzzleScreen, { opening: root.preview.opening }, root,
                                     result => root.preview.finish(result))
         }
     }

@@ -17,8 +17,7 @@ Rectangle {
 
     function startInvestigating() {
         briefing.leave()
-        navigation.replaceKidRoute(investigationAhead.take(), { caseId: caseId },
-                                   briefing.reduceMotion())
+        navigation.replaceKidRoute(investigationAhead.take(), { caseId: caseId })
     }
 
     function close() {

@@ -25,14 +25,14 @@ FocusScope {
 
     function openCase(caseId) {
         if (caseId !== "" && navigation && briefingScreen)
-            navigation.kidRoute(briefingScreen, { caseId: caseId }, boardModel.reduceMotion())
+            navigation.kidRoute(briefingScreen, { caseId: caseId })
     }
 
     function openParentArea() {
         parentGate.showParentGate(function (passed) {
             // Only from the board itself: nothing may have been opened over it meanwhile.
             if (passed && navigation && navigation.depth === 1)
-                navigation.openPage(Qt.resolvedUrl("parent/ParentAreaScreen.qml"))
+                navigation.kidRoute(Qt.resolvedUrl("parent/ParentAreaScreen.qml"))
         })
     }
 
@@ -49,7 +49,7 @@ FocusScope {
         title: boardModel.title
         statsLine: boardModel.statsLine
         statsAnnouncement: boardModel.statsAnnouncement
-        onCollectionRequested: if (screen.navigation) screen.navigation.kidRoute(collectionScreen, {}, boardModel.reduceMotion())
+        onCollectionRequested: if (screen.navigation) screen.navigation.kidRoute(collectionScreen)
         onParentAreaRequested: screen.openParentArea()
     }
 

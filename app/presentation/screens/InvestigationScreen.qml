@@ -23,15 +23,13 @@ Rectangle {
         if (puzzle >= 0)
             openPuzzle(puzzle)
         else
-            navigation.kidRoute(solveScreen, { caseInPlay: investigationModel.caseInPlay },
-                                investigationModel.reduceMotion(), screen, () => {
+            navigation.kidRoute(solveScreen, { caseInPlay: investigationModel.caseInPlay }, screen, () => {
                 if (investigationModel.evidenceClosed()) close()
             })
     }
 
     function openPuzzle(puzzle) {
-        navigation.kidRoute(puzzleScreen, investigationModel.puzzleProperties(puzzle),
-                            investigationModel.reduceMotion(), screen, result => {
+        navigation.kidRoute(puzzleScreen, investigationModel.puzzleProperties(puzzle), screen, result => {
             if (result !== undefined) investigationModel.puzzleCollected(puzzle, result.hintsUsed)
         })
     }

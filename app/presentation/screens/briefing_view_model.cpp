@@ -87,8 +87,4 @@ void BriefingViewModel::leave() {
     if (registry_) registry_->audioService().stopSpeaking();
 }
 
-bool BriefingViewModel::reduceMotion() const {
-    return registry_ && registry_->settings().value().reduceMotion;
-}
-
 }  // namespace snoopwick

@@ -58,8 +58,6 @@ public:
     Q_INVOKABLE void readAloud();
     // The screen closes (back, or replaced by the investigation): the reading stops.
     Q_INVOKABLE void leave();
-    // The reduce-motion setting as it is at the moment the investigation opens.
-    Q_INVOKABLE bool reduceMotion() const;
 
 signals:
     void caseChanged();

@@ -125,8 +125,4 @@ QString CaseBoardViewModel::pickRandomCase() const {
     return choice ? qt(choice->mysteryCase->caseId) : QString();
 }
 
-bool CaseBoardViewModel::reduceMotion() const {
-    return registry_ && registry_->settings().value().reduceMotion;
-}
-
 }  // namespace snoopwick

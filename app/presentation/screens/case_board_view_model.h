@@ -59,8 +59,6 @@ public:
     // Random Mystery: an unsolved case picked with a fresh generator, or any case once every case
     // is solved; empty while the library is not ready.
     Q_INVOKABLE QString pickRandomCase() const;
-    // The reduce-motion setting as it is at the moment a page is opened.
-    Q_INVOKABLE bool reduceMotion() const;
 
 signals:
     void libraryChanged();

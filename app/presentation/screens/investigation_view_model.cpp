@@ -198,8 +198,4 @@ qreal InvestigationViewModel::spotDiameter(qreal sceneWidth, bool bonus) const {
     return investigation::spotDiameter(sceneWidth, bonus);
 }
 
-bool InvestigationViewModel::reduceMotion() const {
-    return registry_ && registry_->settings().value().reduceMotion;
-}
-
 }  // namespace snoopwick

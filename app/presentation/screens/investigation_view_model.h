@@ -98,8 +98,6 @@ public:
     Q_INVOKABLE void leave();
     // The diameter of a spot on a scene this wide.
     Q_INVOKABLE qreal spotDiameter(qreal sceneWidth, bool bonus) const;
-    // The reduce-motion setting as it is at the moment a screen opens.
-    Q_INVOKABLE bool reduceMotion() const;
 
 signals:
     void caseChanged();

@@ -56,11 +56,9 @@ TEST(Briefing, TheNarrationLineFollowsCaptionsAndTheReadAloudButtonFollowsNarrat
     briefing.setSettings([](GameSettings& settings) {
         settings.captions = true;
         settings.narration = false;
-        settings.reduceMotion = true;
     });
     EXPECT_TRUE(briefing.model.showsNarration());
     EXPECT_FALSE(briefing.model.offersReadAloud());
-    EXPECT_TRUE(briefing.model.reduceMotion());
 }
 
 TEST(Briefing, ACaseThatNoPackHoldsSaysAndPlaysNothing) {

@@ -254,8 +254,9 @@ protected:
             AppNavigation {
                 width: 1280
                 height: 800
+                reduceMotion: true
                 initialItem: Item {}
-                Component.onCompleted: kidRoute(kit, {}, true)
+                Component.onCompleted: kidRoute(kit)
                 Component {
                     id: kit
                     CollectionScreen {}

@@ -20,12 +20,12 @@ AppNavigation {
     width: 640; height: 400
     initialItem: Item {}
     property var received: []
-    property bool still: true
+    reduceMotion: true
     property Component page: Item {}
     property Component opener: Item {}
 
     function openFrom(item) {
-        kidRoute(page, {}, still, item, result => {
+        kidRoute(page, {}, item, result => {
             received.push(result === undefined ? "nothing" : JSON.stringify(result))
         })
     }
@@ -54,7 +54,7 @@ TEST(PageResults, ThePageClosedWithAValueHandsItToItsOpenerAndTheBackButtonHands
         testing::QmlHarness harness;
         QQuickItem* navigation = harness.load(kNavigation);
         ASSERT_NE(navigation, nullptr);
-        navigation->setProperty("still", still);
+        navigation->setProperty("reduceMotion", still);
 
         call(navigation, "openFromHome");
         call(navigation, "closeWithHints");

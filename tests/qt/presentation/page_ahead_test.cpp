@@ -22,7 +22,7 @@ import Snoopwick
 AppNavigation {
     id: nav
     width: 640; height: 400
-    property bool still: true
+    reduceMotion: true
     property url next
     property Component other: Item {}
     property Component asker: Item {
@@ -36,8 +36,8 @@ AppNavigation {
     }
     initialItem: Item {}
 
-    function openAsker() { kidRoute(asker, {}, true) }
-    function goOn() { replaceKidRoute(currentItem.ahead.take(), {}, still) }
+    function openAsker() { kidRoute(asker) }
+    function goOn() { replaceKidRoute(currentItem.ahead.take()) }
     function back() { closePage() }
 })";
 
@@ -85,9 +85,9 @@ TEST(PageAhead, TheMadePageIsShownAtTheNavigationsSizeAndDeletedOnceItLeaves) {
     for (const bool still : {true, false}) {
         Navigation nav;
         ASSERT_NE(nav.root, nullptr);
-        nav.root->setProperty("still", still);
         nav.call("openAsker");
         QPointer<QObject> asker = nav.current();
+        nav.root->setProperty("reduceMotion", still);
 
         QMetaObject::invokeMethod(nav.ahead(), "make");
         ASSERT_TRUE(QQmlProperty::read(nav.ahead(), "made").toBool());

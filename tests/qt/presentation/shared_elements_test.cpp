@@ -218,11 +218,15 @@ TEST(KidRoute, WithReduceMotionTheNewScreenIsThereAtOnceOtherwiseItSlidesIn) {
                 property Component next: Rectangle { color: "teal" }
             })");
         ASSERT_NE(navigation, nullptr);
+        // Switched after the navigation exists, as the grown-ups' switch is: it is read at the push.
+        GameSettings settings = harness.registry().settings().value();
+        settings.reduceMotion = reduceMotion;
+        harness.registry().settings().update(settings);
         QVariant page;
         QMetaObject::invokeMethod(navigation, "kidRoute", Q_RETURN_ARG(QVariant, page),
                                   Q_ARG(QVariant, property(navigation, "next")),
-                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, reduceMotion),
-                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()));
+                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()),
+                                  Q_ARG(QVariant, QVariant()));
         auto* shown = page.value<QQuickItem*>();
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(property(navigation, "depth").toInt(), 2);

@@ -236,13 +236,14 @@ AppNavigation {
     height: 800
     property puzzleOpening opening
     property string received: "nothing yet"
+    reduceMotion: true
     initialItem: Item {}
     Component {
         id: screen
         PuzzleScreen {}
     }
     function openPuzzle() {
-        kidRoute(screen, { opening: navigation.opening }, true, navigation, result => {
+        kidRoute(screen, { opening: navigation.opening }, navigation, result => {
             navigation.received = result === undefined ? "no result" : "hints " + result.hintsUsed
         })
     }

@@ -18,12 +18,13 @@ AppNavigation {
     width: 1280
     height: 800
     property puzzleOpening opening
+    reduceMotion: true
     initialItem: Item {}
     Component {
         id: screen
         PuzzleScreen {}
     }
-    function openPuzzle() { kidRoute(screen, { opening: navigation.opening }, true) }
+    function openPuzzle() { kidRoute(screen, { opening: navigation.opening }) }
 }
 )";
 

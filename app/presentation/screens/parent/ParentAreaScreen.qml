@@ -111,7 +111,7 @@ Rectangle {
                         objectName: "parent-open-packs"
                         text: "Open Investigation Packs"
                         iconGlyph: Icons.libraryBooks
-                        onClicked: screen.navigation.openPage(Qt.resolvedUrl("PacksScreen.qml"))
+                        onClicked: screen.navigation.kidRoute(Qt.resolvedUrl("PacksScreen.qml"))
                     }
                 }
 
@@ -217,7 +217,7 @@ Rectangle {
                         OutlinedButton {
                             objectName: "parent-legal"
                             text: "Privacy & terms"
-                            onClicked: screen.navigation.openPage(Qt.resolvedUrl("LegalScreen.qml"))
+                            onClicked: screen.navigation.kidRoute(Qt.resolvedUrl("LegalScreen.qml"))
                         }
                         OutlinedButton {
                             objectName: "parent-support"
