@@ -75,6 +75,31 @@
     X(radiusXl, 20)  /* dress-up chips */                                                         \
     X(radiusXxl, 24) /* cards, the speech panel */                                                \
     X(radiusLogo, 48)                                                                             \
+    /* Lines. */                                                                                 \
+    X(hairline, 1)       /* a scroll bar's track, a text field at rest */                         \
+    X(thickLine, 2)      /* a text field with the keyboard in it, the speech panel */             \
+    X(markedBorder, 3)   /* what is chosen: a worn item, a pinned clue, a spot not yet searched */ \
+    X(focusRingWidth, 4)                                                                          \
+    X(focusRingGap, 5)   /* between a control and its focus ring */                               \
+    X(shadowDrop, 4)     /* how far below its box a soft shadow falls */                          \
+    /* Icons (the icon font's glyphs and the stars), smallest first. */                           \
+    X(iconXxs, 16)  /* the number of a notebook step still to do */                               \
+    X(iconXs, 20)   /* in small tags: a card's stars, "Installed" */                              \
+    X(iconS, 22)    /* in buttons and chips, a tick */                                            \
+    X(iconM, 24)    /* beside a line of text; the default */                                      \
+    X(iconL, 26)    /* in a child's big button, a card's heart */                                 \
+    X(iconXl, 28)   /* the top bar's back arrow, a heading's icon, "Read aloud" */                \
+    X(iconXxl, 30)  /* a round icon button's default */                                           \
+    /* Emoji pictures, smallest first. */                                                        \
+    X(emojiXxs, 24) /* within a line: a hat on a suspect, a gift, a basket's contents */          \
+    X(emojiXs, 26)  /* the medal beside a pack's heading */                                       \
+    X(emojiS, 30)   /* the default: the worn item in the top bar, the speech panel's speaker */   \
+    X(emojiM, 32)   /* beside a title: a listing's folder, the reveal's gift */                   \
+    X(emojiL, 36)   /* a sorting basket */                                                        \
+    X(emojiXl, 44)  /* a dress-up item on its chip */                                             \
+    X(emojiXxl, 48) /* a suspect's face, a picture that could not be shown */                     \
+    X(emojiHuge, 56) /* a screen's whole message: the board could not load */                     \
+    X(emojiGiant, 64) /* a celebration, the medal of a pack without a badge picture */            \
     /* The widest that the content of each kind of screen grows; wider windows centre it. */    \
     X(dialogWidth, 420)   /* the grown-up gate */                                                 \
     X(welcomeWidth, 520)  /* the welcome card */                                                  \
@@ -85,8 +110,30 @@
     X(sceneWidth, 1300)   /* the investigation */                                                 \
     X(twoColumnsFrom, 900) /* from this width the briefing and the investigation go side by side */ \
     X(shortWindowTwoColumnsFrom, 640) /* the same in a short window; a narrower notebook is unreadable */ \
+    X(boardTwoColumnsFrom, 520)   /* the case board's cards go two to a row from this width */   \
+    X(boardThreeColumnsFrom, 820) /* and three from this one */                                   \
     /* Controls. */                                                                               \
     X(topBarHeight, 72)                                                                           \
+    X(touchTarget, 44)   /* a finger's width: the least a thing to tap takes */                   \
+    X(titleMinPixelSize, 12)    /* the board's top bar shrinks a long name down to this */        \
+    X(subtitleMinPixelSize, 10)                                                                   \
+    X(iconButtonRim, 18) /* what a round icon button adds around its icon */                     \
+    X(kidButtonMinWidth, 160)                                                                     \
+    X(kidButtonMinHeight, 64) /* also an answer of the evidence board */                          \
+    X(stepBadgeSize, 36)      /* the round number or tick of a notebook step */                   \
+    X(stepButtonMinWidth, 88)                                                                     \
+    X(stepButtonMinHeight, 52)                                                                    \
+    X(readAloudButton, 48)    /* the speech panel's round "Read aloud" button */                  \
+    X(loadingRing, 56)        /* the ring of a page that is loading */                            \
+    X(tickBoxSize, 28)                                                                            \
+    X(switchTrackWidth, 56)                                                                       \
+    X(switchTrackHeight, 32)                                                                      \
+    X(switchThumbOn, 24)                                                                          \
+    X(switchThumbOff, 16)                                                                         \
+    X(switchThumbInset, 4)                                                                        \
+    X(textFieldMinWidth, 240)                                                                     \
+    X(tabIndicatorHeight, 4)                                                                      \
+    X(tabScrollMargin, 48) /* a tab bar scrolls to keep this much beside the current tab */       \
     X(speakerButton, 44) /* the round button beside a text a child can hear again: a finger */    \
     X(speakerIcon, 26)                                                                            \
     X(filledButtonMinWidth, 64)                                                                   \
@@ -105,6 +152,19 @@
     X(textFieldPadding, 16)                                                                       \
     X(scrollbarThickness, 12)                                                                     \
     X(scrollbarRadius, 8)                                                                         \
+    /* Pictures and cards of the screens. */                                                      \
+    X(logoSize, 200)            /* the welcome screen's logo */                                   \
+    X(boardHeadingHeight, 64)                                                                     \
+    X(lockedChipHeight, 48)     /* the board's "Random Mystery" while it is locked */             \
+    X(caseCardDecodeWidth, 640) /* the pixels a case card's picture is decoded at */              \
+    X(clueCardWidth, 250)       /* a clue card of the evidence board */                           \
+    X(collectionChipWidth, 184) /* a dress-up item or a badge of the collection */                \
+    X(chipPictureHeight, 56)    /* the line of a dress-up item's emoji */                         \
+    X(badgeSize, 96)                                                                              \
+    X(badgeDecodeWidth, 256)                                                                      \
+    X(packCoverSize, 120)       /* a pack's cover in the grown-ups' list */                       \
+    X(packCoverDecodeWidth, 300)                                                                  \
+    X(revealStars, 48)          /* the stars the reveal awards */                                 \
     /* Puzzle tiles and the size each view gives its tiles and cards. */                         \
     X(tileRadius, 14)                                                                             \
     X(tileSpacing, 8)                                                                             \
@@ -133,12 +193,22 @@
 // Durations in milliseconds.
 #define SNOOPWICK_THEME_DURATIONS(X)                                      \
     X(changeAnimationMs, 200) /* how long a change of theme blends in */  \
-    X(faceChangeMs, 200)      /* a tile's face blends into its new look */ \
-    X(pageSlideMs, 400)       /* a page slides in as the one it covers slides out */
+    X(faceChangeMs, 200)      /* a tile's or a spot's face blends into its new look */ \
+    X(pageSlideMs, 400)       /* a page slides in as the one it covers slides out */ \
+    X(toastFadeMs, 150)       /* a toast fades in */                                 \
+    X(pinMs, 280)             /* a clue card's pin, shadow and colour come and go */ \
+    X(spinnerTurnMs, 1000)    /* one turn of the busy ring */                        \
+    X(hintDelayMs, 500)       /* the pointer rests this long before a hint shows */
 
 // Opacities, from 0 to 1.
-#define SNOOPWICK_THEME_OPACITIES(X) \
-    X(draggedOpacity, 0.3) /* a picture left in place while its copy is dragged */
+#define SNOOPWICK_THEME_OPACITIES(X)                                                       \
+    X(draggedOpacity, 0.3)       /* a picture left in place while its copy is dragged */  \
+    X(disabledOpacity, 0.45)     /* a button that cannot be pressed yet */                \
+    X(lockedOpacity, 0.3)        /* a dress-up item not unlocked yet */                   \
+    X(unearnedBadgeOpacity, 0.25)                                                         \
+    X(unearnedStarOpacity, 0.5)                                                           \
+    X(inactiveTabOpacity, 0.75)                                                           \
+    X(shadowOpacity, 0.2)        /* a soft shadow's rings together, right under its box */
 
 // Whole numbers. tilePictureStep: a colour emoji is a picture that each new pixel size decodes
 // again, so the pictures on tiles take sizes in steps of this many pixels and the few sizes that a

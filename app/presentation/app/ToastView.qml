@@ -37,7 +37,7 @@ Item {
             id: entrance
             from: 0
             to: 1
-            duration: 150
+            duration: Theme.toastFadeMs
         }
         Connections {
             target: Toasts

@@ -117,7 +117,7 @@ Rectangle {
                         EmojiText {
                             width: parent.width
                             text: "🎉🔍🎉"
-                            size: 64
+                            size: Theme.emojiGiant
                         }
                         Heading {
                             width: parent.width

@@ -44,7 +44,7 @@ PuzzleTarget {
         EmojiText {
             width: parent.width
             text: basket.row.emoji ?? ""
-            size: 36
+            size: Theme.emojiL
         }
         Text {
             width: parent.width
@@ -60,7 +60,7 @@ PuzzleTarget {
             width: parent.width
             text: basket.row.contents ?? ""
             font.family: Theme.emojiFamily
-            font.pixelSize: 24
+            font.pixelSize: Theme.emojiXxs
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             Accessible.ignored: true

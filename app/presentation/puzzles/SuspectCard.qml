@@ -44,13 +44,13 @@ PuzzleTarget {
         EmojiText {
             width: parent.width
             text: "🎩"
-            size: 24
+            size: Theme.emojiXxs
             opacity: card.row.hat ? 1 : 0
         }
         EmojiText {
             width: parent.width
             text: card.row.emoji ?? ""
-            size: 48
+            size: Theme.emojiXxl
         }
         Text {
             width: parent.width

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/app_export.h"
+#include "core/theme.h"
 
 namespace snoopwick {
 
@@ -58,8 +59,8 @@ private:
 
     int columns_ = 0;
     qreal maxTile_ = 64;
-    qreal minTile_ = 44;
-    qreal spacing_ = 8;
+    qreal minTile_ = theme().lengths.minTile;
+    qreal spacing_ = theme().lengths.tileSpacing;
     qreal maxHeight_ = 0;
     int cellCount_ = 0;
 };

@@ -14,7 +14,7 @@ T.Button {
     rightPadding: Theme.outlinedButtonPaddingX
     topPadding: Theme.outlinedButtonPaddingY
     bottomPadding: Theme.outlinedButtonPaddingY
-    implicitHeight: Math.max(64, implicitContentHeight + topPadding + bottomPadding)
+    implicitHeight: Math.max(Theme.kidButtonMinHeight, implicitContentHeight + topPadding + bottomPadding)
 
     contentItem: Text {
         text: answer.text

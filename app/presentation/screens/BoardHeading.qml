@@ -20,7 +20,7 @@ Item {
 
     Heading {
         id: headingTitle
-        height: 64
+        height: Theme.boardHeadingHeight
         verticalAlignment: Text.AlignVCenter
         text: "Pick a mystery!"
         font: Theme.headlineMedium
@@ -46,7 +46,7 @@ Item {
             objectName: "board-random-locked"
             visible: !heading.randomUnlocked
             implicitWidth: lockedRow.implicitWidth + Theme.spacingXl
-            implicitHeight: 48
+            implicitHeight: Theme.lockedChipHeight
             radius: Theme.radiusM
             color: Theme.white
             border.width: Theme.cardBorder
@@ -61,7 +61,7 @@ Item {
                 Icon {
                     anchors.verticalCenter: parent.verticalCenter
                     glyph: Icons.lockClock
-                    size: 22
+                    size: Theme.iconS
                     color: Theme.slate
                 }
                 Text {

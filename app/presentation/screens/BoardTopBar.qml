@@ -26,7 +26,7 @@ Rectangle {
         EmojiText {
             objectName: "board-worn"
             text: bar.wornEmoji
-            size: 30
+            size: Theme.emojiS
         }
 
         // Scaled down, never cut, when the bar is narrow.
@@ -41,7 +41,7 @@ Rectangle {
                 font: Theme.titleLarge
                 color: Theme.white
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 12
+                minimumPixelSize: Theme.titleMinPixelSize
             }
             Text {
                 objectName: "board-stats"
@@ -50,7 +50,7 @@ Rectangle {
                 font: Theme.titleMedium
                 color: Theme.gold
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
+                minimumPixelSize: Theme.subtitleMinPixelSize
                 Accessible.role: Accessible.StaticText
                 Accessible.name: bar.statsAnnouncement
             }

@@ -63,7 +63,7 @@ FocusScope {
             objectName: "board-loading"
             anchors.centerIn: parent
             visible: boardModel.status === CaseBoardViewModel.Loading
-            size: 56
+            size: Theme.loadingRing
             color: Theme.navy
             Accessible.name: "Loading"
         }
@@ -77,7 +77,7 @@ FocusScope {
             EmojiText {
                 Layout.alignment: Qt.AlignHCenter
                 text: "😵"
-                size: 56
+                size: Theme.emojiHuge
             }
             Text {
                 Layout.alignment: Qt.AlignHCenter

@@ -53,7 +53,7 @@ T.AbstractButton {
                 anchors.fill: parent
                 pack: card.pack
                 path: card.picture
-                decodeWidth: 640
+                decodeWidth: Theme.caseCardDecodeWidth
             }
 
             Tag {
@@ -79,15 +79,15 @@ T.AbstractButton {
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.margins: Theme.spacingXs
-                implicitWidth: 44
-                implicitHeight: 44
+                implicitWidth: Theme.touchTarget
+                implicitHeight: Theme.touchTarget
                 // Announced, and read by the end-to-end test.
                 text: hint.text
                 Accessible.name: text
 
                 contentItem: Icon {
                     glyph: card.favourite ? Icons.favourite : Icons.favouriteBorder
-                    size: 26
+                    size: Theme.iconL
                     color: Theme.coral
                 }
                 background: Rectangle {
@@ -136,7 +136,7 @@ T.AbstractButton {
                 Accessible.ignored: true
             }
             StarRow {
-                size: 20
+                size: Theme.iconXs
                 earned: card.bestStars
                 total: card.rewardStars
             }

@@ -26,7 +26,7 @@ Column {
     StarRow {
         objectName: "reveal-stars"
         anchors.horizontalCenter: parent.horizontalCenter
-        size: 48
+        size: Theme.revealStars
         earned: reveal.solve?.starsEarned ?? 0
         total: reveal.solve?.starsPossible ?? 0
     }
@@ -47,7 +47,7 @@ Column {
             EmojiText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "🎁"
-                size: 32
+                size: Theme.emojiM
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter

@@ -11,7 +11,7 @@ T.AbstractButton {
     property bool pinned: false
     property bool marked: false
 
-    width: 250
+    width: Theme.clueCardWidth
     padding: Theme.spacingL
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     Accessible.role: Accessible.Button
@@ -23,21 +23,21 @@ T.AbstractButton {
         radius: Theme.radiusL
         opacity: card.pinned ? 1 : 0
         Behavior on opacity {
-            NumberAnimation { duration: 280 }
+            NumberAnimation { duration: Theme.pinMs }
         }
     }
 
     background: Rectangle {
         radius: Theme.radiusL
         color: card.marked ? Theme.tileFaces[TileState.Hinted] : card.pinned ? Theme.paleYellow : Theme.white
-        border.width: card.marked ? Theme.tileBorderWidths[TileState.Hinted] : card.pinned ? 3 : Theme.cardBorder
+        border.width: card.marked ? Theme.tileBorderWidths[TileState.Hinted] : card.pinned ? Theme.markedBorder : Theme.cardBorder
         border.color: card.marked ? Theme.tileBorders[TileState.Hinted] : card.pinned ? Theme.amber : Theme.cardEdge
 
         Behavior on color {
-            ColorAnimation { duration: 280 }
+            ColorAnimation { duration: Theme.pinMs }
         }
         Behavior on border.color {
-            ColorAnimation { duration: 280 }
+            ColorAnimation { duration: Theme.pinMs }
         }
 
         FocusRing {

@@ -29,11 +29,11 @@ Rectangle {
         signal wearRequested
 
         objectName: "kit-chip-" + chip.modelData.cosmeticId
-        width: 184
+        width: Theme.collectionChipWidth
         implicitHeight: face.implicitHeight + 2 * Theme.spacingM
         radius: Theme.radiusXl
         color: chip.modelData.worn ? Theme.wornHighlight : Theme.cream
-        border.width: chip.modelData.worn ? 3 : Theme.cardBorder
+        border.width: chip.modelData.worn ? Theme.markedBorder : Theme.cardBorder
         border.color: chip.modelData.worn ? Theme.navy : Theme.cardEdge
         activeFocusOnTab: chip.modelData.unlocked
         Accessible.role: chip.modelData.unlocked ? Accessible.Button : Accessible.StaticText
@@ -65,10 +65,10 @@ Rectangle {
             // A fixed height: emoji with a variation selector come with taller lines.
             EmojiText {
                 width: parent.width
-                height: 56
+                height: Theme.chipPictureHeight
                 text: chip.modelData.emoji
-                size: 44
-                opacity: chip.modelData.unlocked ? 1 : 0.3
+                size: Theme.emojiXl
+                opacity: chip.modelData.unlocked ? 1 : Theme.lockedOpacity
             }
             // Two lines for every label, so that the chips of a row line up.
             Text {
@@ -173,12 +173,12 @@ Rectangle {
                                     required property string name
                                     required property string status
 
-                                    width: 184
+                                    width: Theme.collectionChipWidth
                                     spacing: Theme.spacingXs
 
                                     BadgePicture {
                                         anchors.horizontalCenter: parent.horizontalCenter
-                                        opacity: badge.earned ? 1 : 0.25
+                                        opacity: badge.earned ? 1 : Theme.unearnedBadgeOpacity
                                         pack: badge.pack
                                         path: badge.picturePath
                                     }
@@ -290,7 +290,7 @@ Rectangle {
                                         EmojiText {
                                             anchors.verticalCenter: parent.verticalCenter
                                             text: "🎁"
-                                            size: 24
+                                            size: Theme.emojiXxs
                                         }
                                         Text {
                                             anchors.verticalCenter: parent.verticalCenter

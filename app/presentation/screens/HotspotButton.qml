@@ -9,7 +9,7 @@ T.AbstractButton {
 
     property bool bonus: false
     property bool searched: false
-    property real diameter: 44
+    property real diameter: Theme.touchTarget
 
     width: diameter
     height: diameter
@@ -27,11 +27,11 @@ T.AbstractButton {
     background: Rectangle {
         radius: width / 2
         color: spot.searched ? Theme.spotSearched : spot.bonus ? Theme.spotBonus : Theme.spotOpen
-        border.width: spot.bonus ? 1.5 : 3
+        border.width: spot.bonus ? Theme.cardBorder : Theme.markedBorder
         border.color: spot.searched ? Theme.white : spot.bonus ? Theme.spotBonusRing : Theme.gold
 
         Behavior on color {
-            ColorAnimation { duration: 200 }
+            ColorAnimation { duration: Theme.faceChangeMs }
         }
 
         FocusRing {

@@ -31,8 +31,8 @@ Item {
     Rectangle {
         id: badge
         anchors.verticalCenter: parent.verticalCenter
-        width: 36
-        height: 36
+        width: Theme.stepBadgeSize
+        height: Theme.stepBadgeSize
         radius: width / 2
         color: step.done ? Theme.teal : step.locked ? Theme.cardEdge : Theme.navy
 
@@ -40,7 +40,7 @@ Item {
             anchors.centerIn: parent
             visible: step.done || step.locked
             glyph: step.done ? Icons.check : Icons.lock
-            size: step.done ? 22 : 16
+            size: step.done ? Theme.iconS : Theme.iconXxs
             color: Theme.white
         }
         Text {
@@ -94,8 +94,8 @@ Item {
             objectName: "step-" + step.number + "-button"
             color: Theme.coral
             text: step.buttonLabel
-            implicitWidth: Math.max(88, implicitContentWidth + leftPadding + rightPadding)
-            implicitHeight: Math.max(52, implicitContentHeight + topPadding + bottomPadding)
+            implicitWidth: Math.max(Theme.stepButtonMinWidth, implicitContentWidth + leftPadding + rightPadding)
+            implicitHeight: Math.max(Theme.stepButtonMinHeight, implicitContentHeight + topPadding + bottomPadding)
             onClicked: step.buttonPressed()
         }
     }

@@ -23,7 +23,7 @@ RowLayout {
     EmojiText {
         visible: header.badgeEarned
         text: "🏅"
-        size: 26
+        size: Theme.emojiXs
 
         HoverHandler { id: medalHover }
         Hint {

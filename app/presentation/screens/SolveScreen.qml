@@ -79,7 +79,7 @@ Rectangle {
                 // block's left. Beside them the answers take the rest of the row.
                 Flow {
                     id: cardFlow
-                    readonly property real cardWidth: 250
+                    readonly property real cardWidth: Theme.clueCardWidth
                     readonly property int perRow: Math.max(1, Math.floor((layout.leadingWidth + spacing) / (cardWidth + spacing)))
                     readonly property int shownPerRow: Math.min(perRow, Math.max(1, cards.count))
                     x: layout.sideBySide ? 0 : (parent.width - width) / 2

@@ -37,14 +37,14 @@ FocusScope {
 
             Item {
                 Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: 200
-                Layout.preferredHeight: 200
+                Layout.preferredWidth: Theme.logoSize
+                Layout.preferredHeight: Theme.logoSize
 
                 Image {
                     anchors.fill: parent
                     source: welcome.logoSource
-                    sourceSize.width: 200
-                    sourceSize.height: 200
+                    sourceSize.width: Theme.logoSize
+                    sourceSize.height: Theme.logoSize
                     Accessible.ignored: true
                 }
 

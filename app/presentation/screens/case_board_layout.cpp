@@ -16,8 +16,8 @@ double gridWidth(double available) {
 
 int gridColumns(double available) {
     const double width = gridWidth(available);
-    if (width < 520) return 1;
-    if (width < 820) return 2;
+    if (width < theme().lengths.boardTwoColumnsFrom) return 1;
+    if (width < theme().lengths.boardThreeColumnsFrom) return 2;
     return 3;
 }
 

@@ -27,7 +27,7 @@ T.ScrollBar {
         implicitHeight: Theme.scrollbarThickness
         radius: Theme.scrollbarRadius
         color: Theme.scrollbarTrack
-        border.width: 1
+        border.width: Theme.hairline
         border.color: Theme.scrollbarTrackBorder
     }
 }

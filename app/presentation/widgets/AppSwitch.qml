@@ -18,17 +18,17 @@ T.Switch {
     indicator: Rectangle {
         x: control.width - width - control.rightPadding
         y: (control.height - height) / 2
-        implicitWidth: 56
-        implicitHeight: 32
+        implicitWidth: Theme.switchTrackWidth
+        implicitHeight: Theme.switchTrackHeight
         radius: height / 2
         color: control.checked ? Theme.navy : Theme.white
         border.width: Theme.outlinedButtonOutline
         border.color: control.checked ? Theme.navy : Theme.slate
 
         Rectangle {
-            x: control.checked ? parent.width - width - 4 : 4
+            x: control.checked ? parent.width - width - Theme.switchThumbInset : Theme.switchThumbInset
             anchors.verticalCenter: parent.verticalCenter
-            width: control.checked ? 24 : 16
+            width: control.checked ? Theme.switchThumbOn : Theme.switchThumbOff
             height: width
             radius: width / 2
             color: control.checked ? Theme.white : Theme.slate

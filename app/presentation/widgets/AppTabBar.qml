@@ -19,8 +19,8 @@ T.TabBar {
         snapMode: ListView.SnapToItem
         highlightMoveDuration: 0
         highlightRangeMode: ListView.ApplyRange
-        preferredHighlightBegin: 48
-        preferredHighlightEnd: width - 48
+        preferredHighlightBegin: Theme.tabScrollMargin
+        preferredHighlightEnd: width - Theme.tabScrollMargin
     }
 
     background: Rectangle {

@@ -16,7 +16,7 @@ T.TabButton {
         text: control.text
         font: Theme.labelLarge
         color: Theme.white
-        opacity: control.checked ? 1 : 0.75
+        opacity: control.checked ? 1 : Theme.inactiveTabOpacity
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
@@ -26,7 +26,7 @@ T.TabButton {
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
-            height: 4
+            height: Theme.tabIndicatorHeight
             visible: control.checked
             color: Theme.gold
         }

@@ -34,10 +34,10 @@ T.TextField {
     }
 
     background: Rectangle {
-        implicitWidth: 240
+        implicitWidth: Theme.textFieldMinWidth
         radius: Theme.textFieldRadius
         color: Theme.white
-        border.width: control.activeFocus ? 2 : 1
+        border.width: control.activeFocus ? Theme.thickLine : Theme.hairline
         border.color: control.activeFocus ? Theme.navy : Theme.slate
         FocusRing {
             // A text field has no visualFocus of its own: keyboard focus is focus that Tab gave.

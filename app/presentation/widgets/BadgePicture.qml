@@ -10,8 +10,8 @@ Item {
     // Relative to the pack's root; empty shows the medal.
     property string path
 
-    implicitWidth: 96
-    implicitHeight: 96
+    implicitWidth: Theme.badgeSize
+    implicitHeight: Theme.badgeSize
 
     PackImage {
         anchors.fill: parent
@@ -19,12 +19,12 @@ Item {
         pack: badge.pack
         path: badge.path
         fit: Image.PreserveAspectFit
-        decodeWidth: 256
+        decodeWidth: Theme.badgeDecodeWidth
     }
     EmojiText {
         anchors.centerIn: parent
         visible: badge.path === ""
         text: "🏅"
-        size: 64
+        size: Theme.emojiGiant
     }
 }

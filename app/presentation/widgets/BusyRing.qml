@@ -14,7 +14,7 @@ Icon {
         running: ring.visible
         from: 0
         to: 360
-        duration: 1000
+        duration: Theme.spinnerTurnMs
         loops: Animation.Infinite
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Snoopwick
 
 // Emoji (one, or a few on one line) drawn with the colour emoji family (see fonts.h) as a picture
 // that is drawn once per emoji and size for the whole program (emoji_picture_provider.h): laying
@@ -6,7 +7,7 @@ import QtQuick
 // announced. Centred in the space it is given.
 Image {
     property string text
-    property real size: 30  // the font's pixel size
+    property real size: Theme.emojiS  // the font's pixel size
 
     source: text.trim() === "" ? "" : "image://emoji/" + encodeURIComponent(text)
     sourceSize.height: Math.round(size)

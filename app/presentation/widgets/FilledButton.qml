@@ -8,7 +8,7 @@ T.Button {
 
     property color color: Theme.navy
     property string iconGlyph
-    property real iconSize: 22
+    property real iconSize: Theme.iconS
 
     font: Theme.filledButtonLabel
     leftPadding: Theme.filledButtonPaddingX
@@ -17,7 +17,7 @@ T.Button {
     bottomPadding: Theme.filledButtonPaddingY
     implicitWidth: Math.max(Theme.filledButtonMinWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.filledButtonMinHeight, implicitContentHeight + topPadding + bottomPadding)
-    opacity: enabled ? 1 : 0.45
+    opacity: enabled ? 1 : Theme.disabledOpacity
     Accessible.name: text
 
     // Icon and label centred together, also in a button wider than they are. The face is a

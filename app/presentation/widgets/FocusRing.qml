@@ -9,10 +9,10 @@ Rectangle {
     property real controlRadius: Theme.radiusL
 
     anchors.fill: parent
-    anchors.margins: -5
-    radius: controlRadius + 5
+    anchors.margins: -Theme.focusRingGap
+    radius: controlRadius + Theme.focusRingGap
     color: "transparent"
-    border.width: 4
+    border.width: Theme.focusRingWidth
     border.color: Theme.focusViolet
     visible: shown
 }

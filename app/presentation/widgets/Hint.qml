@@ -11,7 +11,7 @@ T.ToolTip {
     property T.Control control: parent as T.Control
 
     visible: text !== "" && control !== null && (control.hovered || control.visualFocus)
-    delay: 500
+    delay: Theme.hintDelayMs
     x: control ? (control.width - width) / 2 : 0
     y: control ? control.height + Theme.spacingS : 0
     padding: Theme.spacingS

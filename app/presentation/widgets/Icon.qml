@@ -4,7 +4,7 @@ import Snoopwick
 // One icon glyph, coloured like text; decoration only, never announced.
 Text {
     property string glyph
-    property real size: 24
+    property real size: Theme.iconM
 
     text: glyph
     font.family: Theme.iconFamily

@@ -7,12 +7,12 @@ T.Button {
     id: control
 
     property string glyph
-    property real iconSize: 30
+    property real iconSize: Theme.iconXxl
     property color iconColor: Theme.white
     property string tip
 
-    implicitWidth: iconSize + 18
-    implicitHeight: iconSize + 18
+    implicitWidth: iconSize + Theme.iconButtonRim
+    implicitHeight: iconSize + Theme.iconButtonRim
     Accessible.name: tip
 
     contentItem: Icon {

@@ -8,6 +8,6 @@ Rectangle {
     EmojiText {
         anchors.centerIn: parent
         text: "🔍"
-        size: 48
+        size: Theme.emojiXxl
     }
 }

@@ -10,10 +10,10 @@ FilledButton {
     property var pressAction: null
 
     color: Theme.coral
-    iconSize: 26
+    iconSize: Theme.iconL
     enabled: typeof pressAction === "function"
-    implicitWidth: Math.max(160, implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(64, implicitContentHeight + topPadding + bottomPadding)
+    implicitWidth: Math.max(Theme.kidButtonMinWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Theme.kidButtonMinHeight, implicitContentHeight + topPadding + bottomPadding)
 
     onClicked: control.pressAction.call(control)
 }

@@ -9,7 +9,7 @@ T.Button {
 
     property color color: Theme.navy
     property string iconGlyph
-    property real iconSize: 22
+    property real iconSize: Theme.iconS
 
     font: Theme.outlinedButtonLabel
     leftPadding: Theme.outlinedButtonPaddingX
@@ -18,7 +18,7 @@ T.Button {
     bottomPadding: Theme.outlinedButtonPaddingY
     implicitWidth: Math.max(Theme.outlinedButtonMinWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.outlinedButtonMinHeight, implicitContentHeight + topPadding + bottomPadding)
-    opacity: enabled ? 1 : 0.45
+    opacity: enabled ? 1 : Theme.disabledOpacity
 
     // Icon and label centred together: the face is a plain child centred on the content area,
     // which only gives its size (an id inside the deferred content item would make Qt create it

@@ -18,13 +18,13 @@ Item {
         required property real boxRadius
         readonly property real spread: step * 2
         x: -spread / 2
-        y: 4 - spread / 2
+        y: Theme.shadowDrop - spread / 2
         width: parent.width + spread
         height: parent.height + spread
         radius: boxRadius + spread / 2
         color: "transparent"
-        border.width: spread / 2 + 4
-        border.color: Qt.rgba(0, 0, 0, 0.2 / 6)
+        border.width: spread / 2 + Theme.shadowDrop
+        border.color: Qt.rgba(0, 0, 0, Theme.shadowOpacity / 6)  // the six rings add up
     }
 
     Ring { step: 1; boxRadius: shadow.radius }

@@ -27,7 +27,7 @@ Item {
         anchors.fill: parent
         radius: Theme.radiusXxl
         color: Theme.speechPanel
-        border.width: 2
+        border.width: Theme.thickLine
         border.color: Theme.gold
     }
 
@@ -41,7 +41,7 @@ Item {
         EmojiText {
             Layout.alignment: Qt.AlignTop
             text: panel.emoji
-            size: 30
+            size: Theme.emojiS
         }
 
         BodyText {
@@ -56,14 +56,14 @@ Item {
 
             Layout.alignment: Qt.AlignTop
             visible: typeof panel.speakAction === "function"
-            implicitWidth: 48
-            implicitHeight: 48
+            implicitWidth: Theme.readAloudButton
+            implicitHeight: Theme.readAloudButton
             Accessible.name: "Read aloud"
             T.ToolTip.visible: hovered || visualFocus
             T.ToolTip.text: "Read aloud"
             contentItem: Icon {
                 glyph: Icons.volumeUp
-                size: 28
+                size: Theme.iconXl
                 color: Theme.navy
             }
             background: Rectangle {

@@ -8,7 +8,7 @@ Row {
 
     property int earned
     property int total
-    property real size: 24
+    property real size: Theme.iconM
     // What screen readers say (and the automation snapshot reads).
     readonly property string text: earned + " of " + total + " stars"
 
@@ -23,7 +23,7 @@ Row {
             glyph: filled ? Icons.star : Icons.starBorder
             size: stars.size
             color: filled ? Theme.gold : Theme.slate
-            opacity: filled ? 1 : 0.5
+            opacity: filled ? 1 : Theme.unearnedStarOpacity
         }
     }
 }

@@ -19,8 +19,8 @@ T.CheckBox {
     indicator: Rectangle {
         x: control.leftPadding
         y: control.topPadding
-        implicitWidth: 28
-        implicitHeight: 28
+        implicitWidth: Theme.tickBoxSize
+        implicitHeight: Theme.tickBoxSize
         radius: Theme.radiusS
         color: control.checked ? Theme.navy : Theme.white
         border.width: Theme.outlinedButtonOutline
@@ -30,7 +30,7 @@ T.CheckBox {
             anchors.centerIn: parent
             visible: control.checked
             glyph: Icons.check
-            size: 22
+            size: Theme.iconS
             color: Theme.white
         }
         FocusRing {

@@ -23,7 +23,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         visible: bar.showsBack
         glyph: Icons.arrowBack
-        iconSize: 28
+        iconSize: Theme.iconXl
         tip: "Back"
         onClicked: bar.backClicked()
     }

@@ -42,7 +42,7 @@ Item {
                     iconGlyph: adding.busy ? "" : Icons.upload
                     enabled: !adding.busy && adding.canImport
                     // Disabled while busy; the look stays that of a working button.
-                    opacity: adding.busy || adding.canImport ? 1 : 0.45
+                    opacity: adding.busy || adding.canImport ? 1 : Theme.disabledOpacity
                     onClicked: adding.importPackFile()
 
                     BusyRing {
@@ -50,7 +50,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         x: importButton.leftPadding
                         visible: adding.busy
-                        size: 22
+                        size: Theme.iconS
                         color: Theme.white
                     }
                 }

@@ -61,10 +61,10 @@ Item {
 
                 EmojiText {
                     text: "\U0001F5C2\uFE0F"
-                    size: 32
+                    size: Theme.emojiM
                 }
                 Column {
-                    width: parent.width - 32 - parent.spacing
+                    width: parent.width - Theme.emojiM - parent.spacing
                     spacing: Theme.spacingXs
 
                     Heading {
@@ -101,7 +101,7 @@ Item {
                             spacing: Theme.spacingXs
                             Icon {
                                 glyph: Icons.check
-                                size: 20
+                                size: Theme.iconXs
                                 color: Theme.teal
                             }
                             Text {

@@ -21,7 +21,7 @@ Item {
         objectName: "my-packs-loading"
         anchors.centerIn: parent
         visible: !mine.ready
-        size: 56
+        size: Theme.loadingRing
         color: Theme.navy
     }
 
@@ -63,14 +63,14 @@ Item {
                 spacing: Theme.spacingL
 
                 PackImage {
-                    width: 120
-                    height: 120
+                    width: Theme.packCoverSize
+                    height: Theme.packCoverSize
                     pack: card.pack
                     path: card.coverPath
-                    decodeWidth: 300
+                    decodeWidth: Theme.packCoverDecodeWidth
                 }
                 Column {
-                    width: parent.width - 120 - parent.spacing
+                    width: parent.width - Theme.packCoverSize - parent.spacing
                            - (remove.visible ? remove.width + parent.spacing : 0)
                     spacing: Theme.spacingXs
 
@@ -164,11 +164,11 @@ Item {
 
                     Icon {
                         glyph: line.ok ? Icons.checkCircle : Icons.info
-                        size: 24
+                        size: Theme.iconM
                         color: line.ok ? Theme.doneGreen : Theme.noticeAmber
                     }
                     Column {
-                        width: parent.width - 24 - parent.spacing
+                        width: parent.width - Theme.iconM - parent.spacing
                         Text {
                             width: parent.width
                             text: line.message

@@ -57,7 +57,7 @@ Item {
                 Icon {
                     anchors.verticalCenter: parent.verticalCenter
                     glyph: Icons.lock
-                    size: 28
+                    size: Theme.iconXl
                     color: Theme.navy
                 }
                 Heading {
