@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/after_next_frame.h"
 #include "app/fonts.h"
 #include "app/quick_file_dialogs.h"
 #include "app/view_model.h"
@@ -167,6 +168,9 @@ SNOOPWICK_ENTRY_POINT engine::RunningApplication* snoopwick_application_main(
         application->root = createRoot(context.qml, context.view, kRootUrl, {});
     }
     if (!application->root) return nullptr;
+    // The first screen says nothing: the speech engine is made once it is drawn.
+    afterNextFrame(context.view, *application->root,
+                   [&registry = *application->registry] { registry.audioService().prepareSpeech(); });
     return application.release();
 }
 

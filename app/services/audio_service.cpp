@@ -60,6 +60,10 @@ void AudioService::speak(std::string_view text) {
     });
 }
 
+void AudioService::prepareSpeech() {
+    if (narration_) readySpeechEngine();
+}
+
 void AudioService::stopSpeaking() {
     if (speechEngine_) swallowErrors([&] { speechEngine_->stop(); });
 }

@@ -34,6 +34,11 @@ public:
     // current speech then goes on). The first request makes the speech engine; if that fails,
     // speech stays silent for the rest of the run.
     void speak(std::string_view text);
+    // Makes the speech engine and picks its voice now, if not done yet, so that the first word
+    // comes at once when asked for. The game calls it right after its first frame; speaking before
+    // then makes the engine on demand. Nothing is made while narration is off. (The sound players
+    // are made by the first sound: a media player holds about 10 MiB that the board can do without.)
+    void prepareSpeech();
     void stopSpeaking();
     // Told every text that speak() takes to say (not those it refuses), as it was handed in; the
     // automation snapshot keeps them for end-to-end tests. An empty function tells no one.

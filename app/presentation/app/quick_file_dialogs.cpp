@@ -47,11 +47,11 @@ private:
 };
 
 QuickFileDialogs::QuickFileDialogs(QQmlEngine& engine, QQuickWindow& window, QString startFolder)
-    : window_(window),
+    : engine_(engine),
+      window_(window),
       startFolder_(startFolder.isEmpty()
                        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                       : std::move(startFolder)),
-      component_(&engine, kDialogUrl) {}
+                       : std::move(startFolder)) {}
 
 void QuickFileDialogs::chooseFileToOpen(const FileType& type, Chosen done) {
     show({{QStringLiteral("fileMode"), kOpenFile}}, type, std::move(done));
@@ -74,9 +74,10 @@ void QuickFileDialogs::show(QVariantMap properties, const FileType& type, Chosen
     properties.insert(QStringLiteral("defaultSuffix"), extension);
     properties.insert(QStringLiteral("parentWindow"), QVariant::fromValue<QWindow*>(&window_));
 
-    QObject* dialog = component_.createWithInitialProperties(properties);
+    if (!component_) component_ = std::make_unique<QQmlComponent>(&engine_, kDialogUrl);
+    QObject* dialog = component_->createWithInitialProperties(properties);
     if (!dialog) {
-        qWarning("The file dialog could not be made: %s", qPrintable(component_.errorString()));
+        qWarning("The file dialog could not be made: %s", qPrintable(component_->errorString()));
         done(std::nullopt);
         return;
     }

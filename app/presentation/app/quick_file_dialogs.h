@@ -3,6 +3,7 @@
 #include <QQmlComponent>
 #include <QString>
 #include <QVariantMap>
+#include <memory>
 
 #include "platform/file_dialogs.h"
 
@@ -13,7 +14,8 @@ namespace snoopwick {
 
 // The platform's file dialogs through Qt Quick Dialogs: the system's own dialog on Windows (and
 // on Linux with a desktop theme that has one), Qt's own dialog inside the window elsewhere.
-// Dialogs start in `startFolder`, the user's documents folder unless given.
+// Dialogs start in `startFolder`, the user's documents folder unless given. The dialog's QML (and
+// with it Qt Quick Dialogs) is loaded when the first dialog opens, not while the game starts.
 class QuickFileDialogs : public FileDialogs {
 public:
     QuickFileDialogs(QQmlEngine& engine, QQuickWindow& window, QString startFolder = {});
@@ -25,9 +27,10 @@ public:
 private:
     void show(QVariantMap properties, const FileType& type, Chosen done);
 
+    QQmlEngine& engine_;
     QQuickWindow& window_;
     QString startFolder_;
-    QQmlComponent component_;
+    std::unique_ptr<QQmlComponent> component_;
 };
 
 }  // namespace snoopwick

@@ -42,24 +42,29 @@ PuzzleTarget {
         }
     }
 
+    // A picture is the colour emoji drawn once for the whole program (EmojiText): laid out as
+    // text, the font would decode it again for every tile that shows it. Its size (which a half
+    // tile always holds) follows the tile's size only in steps, so that few sizes are drawn.
+    EmojiText {
+        anchors.fill: face
+        text: face.picture ? tile.text : ""
+        size: Math.floor(tile.fontSize / Theme.tilePictureStep) * Theme.tilePictureStep
+        opacity: Theme.tileContentOpacities[tile.look]
+    }
+
     Text {
         id: face
 
         readonly property bool picture: tile.emoji && !tile.gap
-        // The font decodes a colour emoji's picture again each time it lays it out, so a picture
-        // is not fitted by trying sizes, and its size (which a half tile always holds) follows
-        // the tile's size only in steps.
-        readonly property int pictureSize: Math.floor(tile.fontSize / Theme.tilePictureStep)
-                                           * Theme.tilePictureStep
 
         anchors.fill: parent
         anchors.margins: tile.size / 10
         anchors.bottomMargin: caption.visible ? caption.height : tile.size / 10
-        text: tile.text
-        font.family: picture ? Theme.emojiFamily : Theme.fontFamily
-        font.pixelSize: tile.gap ? tile.size * 0.8 : picture ? pictureSize : tile.fontSize
+        text: picture ? "" : tile.text
+        font.family: Theme.fontFamily
+        font.pixelSize: tile.gap ? tile.size * 0.8 : tile.fontSize
         font.bold: true
-        fontSizeMode: picture ? Text.FixedSize : Text.Fit
+        fontSizeMode: Text.Fit
         minimumPixelSize: Theme.spacingS
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -95,6 +95,35 @@ TEST_F(AudioServiceTest, BlankTextOrNarrationOffLeavesTheCurrentSpeechAlone) {
     EXPECT_EQ(speech->calls.back(), "speak Again");
 }
 
+TEST_F(AudioServiceTest, PreparingSpeechMakesTheEngineWithItsVoiceOnceAndSaysNothing) {
+    speech->voices = {{{"locale", "en_US"}, {"name", "slt"}}};
+    service.prepareSpeech();
+    EXPECT_EQ(speech->enginesMade, 1);
+    EXPECT_EQ(speech->calls, (Calls{"language en-US", "voice slt en_US", "rate -0.2", "pitch 0"}));
+
+    service.speak("Hello");
+    service.prepareSpeech();
+    EXPECT_EQ(speech->enginesMade, 1);
+    EXPECT_EQ(speech->calls.back(), "speak Hello");
+}
+
+TEST_F(AudioServiceTest, SpeakingBeforeSpeechIsPreparedStillSpeaksAtOnce) {
+    service.speak("First word");
+    service.prepareSpeech();
+    EXPECT_EQ(speech->enginesMade, 1);
+    EXPECT_EQ(speech->calls.back(), "speak First word");
+}
+
+TEST_F(AudioServiceTest, PreparingSpeechWhileNarrationIsOffMakesNothingUntilItIsNeeded) {
+    service.setNarration(false);
+    service.prepareSpeech();
+    EXPECT_EQ(speech->enginesMade, 0);
+    service.setNarration(true);
+    service.speak("Now");
+    EXPECT_EQ(speech->enginesMade, 1);
+    EXPECT_EQ(speech->calls.back(), "speak Now");
+}
+
 TEST_F(AudioServiceTest, KeepsTheEngineDefaultVoiceWhenNoVoiceCanBePicked) {
     speech->failVoices = true;
     service.speak("Hi");
