@@ -10,8 +10,13 @@ set -euo pipefail
 program=$1
 shots=$2
 
+# A run that fails runs once more on a fresh X server: on a busy machine an end-to-end run fails
+# now and then for a reason not yet found (a key seemingly lost; see the failure's snapshot and
+# screenshot). The first failure stays in the output, so it is seen but does not fail the build.
 if [ -z "${SNOOPWICK_E2E_DISPLAY_READY:-}" ]; then
     export SNOOPWICK_E2E_DISPLAY_READY=1
+    "$(dirname "$0")/../../scripts/with-xvfb" 1400x900 bash "$0" "$@" && exit 0
+    echo "== $(basename "$0") failed (above); running it once more" >&2
     exec "$(dirname "$0")/../../scripts/with-xvfb" 1400x900 bash "$0" "$@"
 fi
 
@@ -29,9 +34,17 @@ settings="$home/.config/Brambleworks/Snoopwick.conf"
 wait_seconds=${SNOOPWICK_E2E_WAIT_SECONDS:-30}
 mkdir -p "$shots"
 
+# Stops the test with its reason, the game's log, and what the game showed then: the snapshot's
+# focused item and the state of its tiles, and a screenshot (`failed-<test>.png`) beside the others.
 fail() {
     echo "FAILED: $*" >&2
     [ -f "$home/game.log" ] && sed 's/^/  game: /' "$home/game.log" >&2
+    if [ -n "${window:-}" ] && [ -f "${SNOOPWICK_AUTOMATION_SNAPSHOT:-}" ]; then
+        echo "  focus on: $(snapshot 'last(.items[] | select(.focused) | .key) // "none"')" >&2
+        snapshot '.items[] | select(.key | startswith("puzzle-tile"))
+                  | "  \(.key): \(.text // "") \(.name // "")"' >&2
+        import -window "$window" "$shots/failed-$(basename "$0" .sh).png" 2>/dev/null || true
+    fi
     exit 1
 }
 

@@ -6,8 +6,8 @@
 #
 # The libraries' own headers (Qt, nlohmann/json, OpenSSL, libzip, ICU, libwebp, GoogleTest) are
 # taken from this system, as the build here uses them; the C and C++ runtime headers are MinGW's.
-# Each file becomes one edge of a Ninja file with its dependencies, so a second run checks only
-# what changed, and Ninja runs the checks in parallel.
+# Each batch of sources becomes one edge of a Ninja file with its dependencies, so a second run
+# checks only what changed, and Ninja runs the batches in parallel.
 cmake_minimum_required(VERSION 3.25)
 foreach(variable BUILD_DIR SOURCE_DIR MINGW_CXX)
     if(NOT ${variable})
@@ -105,14 +105,51 @@ foreach(file IN LISTS windows_only)
     list(APPEND files ${file})
 endforeach()
 
-set(ninja "rule check\n  command = ${MINGW_CXX} $flags -fsyntax-only -MD -MF $out.d -MT $out $in && touch $out\n  depfile = $out.d\n  deps = gcc\n  description = MinGW syntax check $in\n\n")
+# Sources with the same flags are checked in batches (syntax_check_batch.sh), which read the
+# headers they share once: a whole check takes about a tenth of checking each source alone. A
+# batch hides a header that one source forgets to include when another includes it first; the
+# build here compiles each source alone and finds that, except in code that only Windows
+# compiles, so the sources with such code are checked alone.
+set(batch_size 12)
+set(ninja "rule check\n  command = bash ${CMAKE_CURRENT_LIST_DIR}/syntax_check_batch.sh $out ${MINGW_CXX} $flags $in\n  depfile = $out.d\n  deps = gcc\n  description = MinGW syntax check of $sources\n\n")
 list(LENGTH files checked)
+set(flag_sets "")
 foreach(file IN LISTS files)
     windows_flags("${command_of_${file}}" flags)
-    file(RELATIVE_PATH stamp ${SOURCE_DIR} ${file})
-    string(REPLACE "/" "__" stamp "${stamp}")
-    ninja_escape("${file}" escaped_file)
-    string(APPEND ninja "build stamps/${stamp}.ok: check ${escaped_file}\n  flags = ${flags}\n")
+    file(STRINGS ${file} windows_code REGEX "_WIN32|Q_OS_WIN|windows\\.h|win32_window\\.h")
+    if(windows_code OR file IN_LIST windows_only)
+        string(MD5 set_id "${file}")
+    else()
+        string(MD5 set_id "${flags}")
+    endif()
+    list(APPEND flag_sets ${set_id})
+    list(APPEND files_of_${set_id} ${file})
+    set(flags_of_${set_id} "${flags}")
+endforeach()
+# Each set's flags, in the shell's quoting, in a file of their own that the batches read.
+file(MAKE_DIRECTORY ${work}/flags)
+list(REMOVE_DUPLICATES flag_sets)
+foreach(set_id IN LISTS flag_sets)
+    file(CONFIGURE OUTPUT ${work}/flags/${set_id} CONTENT "${flags_of_${set_id}}" @ONLY)
+    set(batch "")
+    set(first 0)
+    list(LENGTH files_of_${set_id} count)
+    foreach(file IN LISTS files_of_${set_id})
+        ninja_escape("${file}" escaped_file)
+        list(APPEND batch "${escaped_file}")
+        math(EXPR count "${count} - 1")
+        list(LENGTH batch size)
+        if(size EQUAL batch_size OR count EQUAL 0)
+            list(GET files_of_${set_id} ${first} first_file)
+            file(RELATIVE_PATH first_file ${SOURCE_DIR} ${first_file})
+            string(REPLACE "/" "__" stamp "${first_file}")
+            list(JOIN batch " " inputs)
+            string(APPEND ninja "build stamps/${stamp}+${size}.ok: check ${inputs} | flags/${set_id}\n"
+                "  flags = flags/${set_id}\n  sources = ${first_file} and ${size} in all\n")
+            math(EXPR first "${first} + ${size}")
+            set(batch "")
+        endif()
+    endforeach()
 endforeach()
 file(WRITE ${work}/build.ninja.new "${ninja}")
 file(COPY_FILE ${work}/build.ninja.new ${work}/build.ninja ONLY_IF_DIFFERENT)
