@@ -57,6 +57,7 @@ constexpr const char* kStack = R"(
 import QtQuick
 import Snoopwick
 AppNavigation {
+    reduceMotion: true
     width: 1280
     height: 800
     initialItem: Item {}
@@ -159,8 +160,8 @@ public:
         const int before = frames_;
         const auto begin = Clock::now();
         QMetaObject::invokeMethod(stack_.get(), "kidRoute", Q_ARG(QVariant, component),
-                                  Q_ARG(QVariant, properties), Q_ARG(QVariant, true),
-                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()));
+                                  Q_ARG(QVariant, properties), Q_ARG(QVariant, QVariant()),
+                                  Q_ARG(QVariant, QVariant()));
         return frameAfter(before, begin);
     }
 
