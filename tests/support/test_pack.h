@@ -1,6 +1,7 @@
 #pragma once
 // Small valid packs for tests, signed with a key that only tests use.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,9 @@ std::string testPublicKeyBase64();
 // The development key that the default build trusts (tools/packtool/dev_key), for tests that go
 // through the game's own validator.
 std::string developmentPrivateKey();
+
+// Where the tests that install packs keep them, on a file system in memory.
+inline const std::filesystem::path kPacksRoot = "/data/packs";
 
 // A validator like the game's, but trusting the test key.
 PackValidator testValidator(SemVer appVersion = SemVer{1, 0, 4});

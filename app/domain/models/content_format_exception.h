@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace snoopwick {
 
@@ -18,5 +19,10 @@ private:
     std::string message_;
     std::string printed_;
 };
+
+// Stops reading a case file or a manifest at the first rule it breaks.
+[[noreturn]] inline void refuseContent(std::string message) {
+    throw ContentFormatException(std::move(message));
+}
 
 }  // namespace snoopwick

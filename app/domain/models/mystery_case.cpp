@@ -132,15 +132,13 @@ CaseValue readValue(JsonReader& reader, int level) {
     return value;
 }
 
-[[noreturn]] void refuse(std::string message) { throw ContentFormatException(std::move(message)); }
-
 std::string textField(const CaseValue& object, std::string_view key,
                       std::size_t limit = kDefaultLimit) {
     const CaseValue& value = object[key];
     const auto check = content_rules::checkText(
         value.kind == CaseValue::Kind::string ? &value.text : nullptr, limit);
-    if (check.tooLong) refuse(quoted(key) + " is too long");
-    if (!check.present) refuse(quoted(key) + " must be a non-empty string");
+    if (check.tooLong) refuseContent(quoted(key) + " is too long");
+    if (!check.present) refuseContent(quoted(key) + " must be a non-empty string");
     return check.value;
 }
 
@@ -148,12 +146,12 @@ std::vector<std::string> listField(const CaseValue& object, std::string_view key
                                    std::size_t least) {
     const CaseValue& list = object[key];
     if (list.kind != CaseValue::Kind::array || list.items.size() < least || list.items.size() > 8)
-        refuse(quoted(key) + " must list " + std::to_string(least) + "\u2013" + "8 entries");
+        refuseContent(quoted(key) + " must list " + std::to_string(least) + "\u2013" + "8 entries");
     std::vector<std::string> entries;
     for (const CaseValue& entry : list.items) {
         std::string trimmed =
             entry.kind == CaseValue::Kind::string ? text::trim(entry.text) : std::string();
-        if (trimmed.empty()) refuse(quoted(key) + " entries must be non-empty strings");
+        if (trimmed.empty()) refuseContent(quoted(key) + " entries must be non-empty strings");
         entries.push_back(std::move(trimmed));
     }
     return entries;
@@ -161,14 +159,14 @@ std::vector<std::string> listField(const CaseValue& object, std::string_view key
 
 const CaseValue& objectField(const CaseValue& object, std::string_view key) {
     const CaseValue& value = object[key];
-    if (value.kind != CaseValue::Kind::object) refuse(quoted(key) + " must be an object");
+    if (value.kind != CaseValue::Kind::object) refuseContent(quoted(key) + " must be an object");
     return value;
 }
 
 int rangeField(const CaseValue& object, std::string_view key, const std::string& message) {
     const CaseValue& value = object[key];
     if (value.kind != CaseValue::Kind::integer || value.integer < 1 || value.integer > 5)
-        refuse(message);
+        refuseContent(message);
     return static_cast<int>(value.integer);
 }
 
@@ -177,27 +175,28 @@ int rangeField(const CaseValue& object, std::string_view key, const std::string&
 std::vector<CaseSuspect> suspectsField(const CaseValue& file, const MysteryCase& c) {
     const CaseValue& list = file["suspects"];
     if (list.kind == CaseValue::Kind::absent) return {};
-    if (list.kind != CaseValue::Kind::array) refuse("\"suspects\" must be a list");
+    if (list.kind != CaseValue::Kind::array) refuseContent("\"suspects\" must be a list");
     constexpr std::size_t kAnswerLimit = 200;
     const std::string clueRange = "1\u2013" + std::to_string(c.clues.size());
     std::vector<CaseSuspect> suspects;
     std::vector<std::string> folded{text::foldCase(c.answer)};
     for (const CaseValue& entry : list.items) {
         const std::string name = "suspect " + std::to_string(suspects.size() + 1);
-        if (entry.kind != CaseValue::Kind::object) refuse(name + " must be an object");
+        if (entry.kind != CaseValue::Kind::object) refuseContent(name + " must be an object");
         const CaseValue& answer = entry["answer"];
         const auto check = content_rules::checkText(
             answer.kind == CaseValue::Kind::string ? &answer.text : nullptr, kAnswerLimit);
-        if (check.tooLong) refuse(name + ": \"answer\" is too long");
-        if (!check.present) refuse(name + ": \"answer\" must be a non-empty string");
+        if (check.tooLong) refuseContent(name + ": \"answer\" is too long");
+        if (!check.present) refuseContent(name + ": \"answer\" must be a non-empty string");
         const auto same = std::find(folded.begin(), folded.end(), text::foldCase(check.value));
-        if (same == folded.begin()) refuse(name + " is the same as the answer");
+        if (same == folded.begin()) refuseContent(name + " is the same as the answer");
         if (same != folded.end())
-            refuse(name + " is the same as suspect " + std::to_string(same - folded.begin()));
+            refuseContent(name + " is the same as suspect " +
+                          std::to_string(same - folded.begin()));
         const CaseValue& clue = entry["ruledOutBy"];
         if (clue.kind != CaseValue::Kind::integer || clue.integer < 1 ||
             clue.integer > static_cast<long long>(c.clues.size()))
-            refuse(name + ": \"ruledOutBy\" must be a clue number " + clueRange);
+            refuseContent(name + ": \"ruledOutBy\" must be a clue number " + clueRange);
         folded.push_back(text::foldCase(check.value));
         suspects.push_back({check.value, static_cast<int>(clue.integer)});
     }
@@ -211,12 +210,12 @@ MysteryCase caseFrom(const CaseValue& file, const std::string& packId, int numbe
 
     c.caseId = textField(file, "caseId", 80);
     if (!content_rules::isIdentifier(c.caseId, 80))
-        refuse("caseId \"" + c.caseId + "\" has unsupported characters");
+        refuseContent("caseId \"" + c.caseId + "\" has unsupported characters");
 
     const CaseValue& puzzles = file["puzzles"];
     if (puzzles.kind != CaseValue::Kind::array || puzzles.items.empty() ||
         puzzles.items.size() > 4)
-        refuse("\"puzzles\" must list 1\u20134 puzzles");
+        refuseContent("\"puzzles\" must list 1\u20134 puzzles");
 
     const CaseValue& solution = objectField(file, "solution");
     const CaseValue& reward = objectField(file, "reward");
@@ -230,7 +229,7 @@ MysteryCase caseFrom(const CaseValue& file, const std::string& packId, int numbe
     c.clues = listField(file, "clues", 2);
 
     for (const CaseValue& entry : puzzles.items) {
-        if (entry.kind != CaseValue::Kind::object) refuse("each puzzle must be an object");
+        if (entry.kind != CaseValue::Kind::object) refuseContent("each puzzle must be an object");
         PuzzleSpec puzzle;
         puzzle.type = textField(entry, "type", 60);
         puzzle.goal = textField(entry, "goal", 300);
@@ -255,7 +254,7 @@ MysteryCase caseFrom(const CaseValue& file, const std::string& packId, int numbe
 }  // namespace
 
 MysteryCase MysteryCase::fromJson(const Json& json, const std::string& packId, int number) {
-    if (!json.is_object()) refuse("a case file must hold a JSON object");
+    if (!json.is_object()) refuseContent("a case file must hold a JSON object");
     return caseFrom(valueOf(json, 0), packId, number);
 }
 

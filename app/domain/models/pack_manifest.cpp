@@ -8,17 +8,16 @@
 namespace snoopwick {
 namespace {
 
-[[noreturn]] void refuse(std::string message) { throw ContentFormatException(std::move(message)); }
-
 std::string manifestText(const Json& json, std::string_view key, std::size_t limit = 400) {
     const auto check = content_rules::checkText(json, key, limit);
-    if (!check.present) refuse("manifest " + content_rules::quoted(key) + " must be a non-empty string");
+    if (!check.present)
+        refuseContent("manifest " + content_rules::quoted(key) + " must be a non-empty string");
     return check.value;
 }
 
 SemVer manifestVersion(const Json& json, std::string_view key) {
     const auto version = SemVer::tryParse(manifestText(json, key, 20));
-    if (!version) refuse("manifest " + content_rules::quoted(key) + " must look like 1.0.0");
+    if (!version) refuseContent("manifest " + content_rules::quoted(key) + " must look like 1.0.0");
     return *version;
 }
 
@@ -39,21 +38,21 @@ std::optional<std::string> optionalString(const Json& object, std::string_view k
 }  // namespace
 
 PackManifest PackManifest::fromJson(const Json& json, bool requireIntegrity) {
-    if (!json.is_object()) refuse("a manifest must hold a JSON object");
+    if (!json.is_object()) refuseContent("a manifest must hold a JSON object");
     PackManifest m;
 
     m.packId = manifestText(json, "packId", 60);
     if (!content_rules::isIdentifier(m.packId, 60))
-        refuse("packId \"" + m.packId + "\" has unsupported characters");
+        refuseContent("packId \"" + m.packId + "\" has unsupported characters");
 
     if (!content_rules::isIntegerIn(json, "caseCount", 1, 50))
-        refuse("manifest \"caseCount\" must be 1\u201350");
+        refuseContent("manifest \"caseCount\" must be 1\u201350");
     m.caseCount = static_cast<int>(*jsonInteger(json.at("caseCount")));
 
     if (requireIntegrity) {
         m.contentHash = text::asciiLower(manifestText(json, "contentHash", 64));
         if (!isSha256Hex(m.contentHash))
-            refuse("manifest \"contentHash\" must be a SHA-256 hex digest");
+            refuseContent("manifest \"contentHash\" must be a SHA-256 hex digest");
         m.signature = manifestText(json, "signature", 200);
     }
 

@@ -1,14 +1,8 @@
 #include "screens/briefing_view_model.h"
 
+#include "app/std_text.h"
+
 namespace snoopwick {
-
-namespace {
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
 
 BriefingViewModel::~BriefingViewModel() {
     leave();

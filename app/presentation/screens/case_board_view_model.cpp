@@ -2,19 +2,12 @@
 
 #include <random>
 
+#include "app/std_text.h"
 #include "domain/cosmetics.h"
 #include "domain/random_mystery.h"
 #include "platform/preference_store.h"
 
 namespace snoopwick {
-
-namespace {
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
 
 void CaseBoardViewModel::attach(Providers& registry) {
     registry_ = &registry;

@@ -1,16 +1,9 @@
 #include "screens/case_cards_model.h"
 
+#include "app/std_text.h"
 #include "widgets/pack_image_view_model.h"
 
 namespace snoopwick {
-
-namespace {
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
 
 CaseCardsModel::Progress CaseCardsModel::progressOf(const MysteryCase& mysteryCase,
                                                     const PlayerProgress& progress) {

@@ -1,5 +1,6 @@
 #include "screens/investigation_view_model.h"
 
+#include "app/std_text.h"
 #include "platform/preference_store.h"
 #include "puzzles/puzzle_opening.h"
 
@@ -10,10 +11,6 @@ namespace {
 using investigation::NotebookStep;
 using investigation::SpotLook;
 using investigation::StepState;
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 

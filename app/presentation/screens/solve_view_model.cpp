@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/std_text.h"
 #include "domain/scoring.h"
 #include "platform/preference_store.h"
 
@@ -9,12 +10,8 @@ namespace snoopwick {
 
 namespace {
 
-using Answer = EvidenceBoard::Answer;
+using BoardAnswer = EvidenceBoard::Answer;
 using ClueCard = EvidenceBoard::ClueCard;
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 bool holdsBadge(const PlayerProgress& progress, const std::string& packId) {
     return std::find(progress.badges.begin(), progress.badges.end(), packId) !=
@@ -31,11 +28,11 @@ SolveViewModel::SolveViewModel(QObject* parent)
                   {"marked", [](const ClueCard& card) { return QVariant(card.marked); }},
                   {"label", [](const ClueCard& card) { return QVariant(qt(card.label)); }}},
                  [](const ClueCard& card, int) { return card.clue; }),
-      answers_({{"text", [](const Answer& answer) { return QVariant(qt(answer.text)); }},
-                {"shown", [](const Answer& answer) { return QVariant(qt(answer.shown)); }},
-                {"tried", [](const Answer& answer) { return QVariant(answer.tried); }},
-                {"label", [](const Answer& answer) { return QVariant(qt(answer.label)); }}},
-               [](const Answer&, int index) { return index; }) {}
+      answers_({{"text", [](const BoardAnswer& answer) { return QVariant(qt(answer.text)); }},
+                {"shown", [](const BoardAnswer& answer) { return QVariant(qt(answer.shown)); }},
+                {"tried", [](const BoardAnswer& answer) { return QVariant(answer.tried); }},
+                {"label", [](const BoardAnswer& answer) { return QVariant(qt(answer.label)); }}},
+               [](const BoardAnswer&, int index) { return index; }) {}
 
 SolveViewModel::~SolveViewModel() {
     leave();
@@ -60,7 +57,8 @@ const MysteryCase* SolveViewModel::mysteryCase() const {
 
 void SolveViewModel::refresh() {
     clueCards_.setRows(board_ ? board_->clueCards() : std::vector<ClueCard>{});
-    answers_.setRows(board_ && board_->answersOffered() ? board_->answers() : std::vector<Answer>{});
+    answers_.setRows(board_ && board_->answersOffered() ? board_->answers()
+                                                         : std::vector<BoardAnswer>{});
     emit changed();
 }
 

@@ -6,6 +6,7 @@
 #include "screens/parent/add_pack_view_model.h"
 #include "screens/parent/discover_view_model.h"
 #include "screens/parent/my_packs_view_model.h"
+#include "support/model_cells.h"
 #include "support/temp_dir.h"
 #include "support/test_pack.h"
 #include "support/test_registry.h"
@@ -13,17 +14,9 @@
 namespace snoopwick {
 namespace {
 
+using testing::column;
 using testing::PackDraft;
-
-QVariant roleOf(QAbstractItemModel* model, int row, const char* name) {
-    return model->data(model->index(row, 0), model->roleNames().key(name));
-}
-
-QStringList column(QAbstractItemModel* model, const char* name) {
-    QStringList values;
-    for (int row = 0; row < model->rowCount(); ++row) values << roleOf(model, row, name).toString();
-    return values;
-}
+using testing::roleOf;
 
 QStringList toastTexts(const QSignalSpy& spy) {
     QStringList texts;

@@ -16,7 +16,7 @@ namespace {
 
 // A navigation whose first page asks for a page ahead (`ahead`) and can put it in its own place.
 // The page it asks for, `next`, is a file's address, as the briefing's investigation is.
-constexpr const char* kNavigation = R"(
+constexpr const char* kAskingNavigation = R"(
 import QtQuick
 import Snoopwick
 AppNavigation {
@@ -59,7 +59,7 @@ struct Navigation {
 
     QTemporaryDir folder;
     testing::QmlHarness harness;
-    QQuickItem* root = harness.load(kNavigation);
+    QQuickItem* root = harness.load(kAskingNavigation);
 
     QObject* ahead() const {
         return QQmlProperty::read(current(), "ahead").value<QObject*>();

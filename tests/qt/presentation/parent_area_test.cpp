@@ -6,21 +6,15 @@
 #include "core/app_config.h"
 #include "screens/parent/legal_view_model.h"
 #include "screens/parent/parent_area_view_model.h"
+#include "support/model_cells.h"
 #include "support/temp_dir.h"
 #include "support/test_registry.h"
 
 namespace snoopwick {
 namespace {
 
-QVariant roleOf(QAbstractItemModel* model, int row, const char* name) {
-    return model->data(model->index(row, 0), model->roleNames().key(name));
-}
-
-QStringList column(QAbstractItemModel* model, const char* name) {
-    QStringList values;
-    for (int row = 0; row < model->rowCount(); ++row) values << roleOf(model, row, name).toString();
-    return values;
-}
+using testing::column;
+using testing::roleOf;
 
 struct Toast {
     QString message;

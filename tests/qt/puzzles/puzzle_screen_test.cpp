@@ -7,6 +7,7 @@
 #include "puzzles/word_view_model.h"
 #include "support/fake_sound_player.h"
 #include "support/fake_speech_engine.h"
+#include "support/puzzle_screen_opener.h"
 #include "support/qml_harness.h"
 #include "support/qt_wait.h"
 #include "support/test_registry.h"
@@ -226,34 +227,10 @@ TEST_F(PuzzleScreenModelTest, TheAutomationRecordExistsOnlyWhileTheSnapshotIsOn)
               QString::fromStdString(std::get<WordPuzzle>(dealt(0).record).answer));
 }
 
-// The page in the game's navigation, opened the way an opener waits for it.
-constexpr const char* kOpener = R"(
-import QtQuick
-import Snoopwick
-AppNavigation {
-    id: navigation
-    width: 1280
-    height: 800
-    property puzzleOpening opening
-    property string received: "nothing yet"
-    reduceMotion: true
-    initialItem: Item {}
-    Component {
-        id: screen
-        PuzzleScreen {}
-    }
-    function openPuzzle() {
-        kidRoute(screen, { opening: navigation.opening }, navigation, result => {
-            navigation.received = result === undefined ? "no result" : "hints " + result.hintsUsed
-        })
-    }
-}
-)";
-
 class PuzzlePageTest : public ::testing::Test {
 protected:
     void open() {
-        navigation = harness.load(kOpener);
+        navigation = harness.load(testing::kPuzzleScreenOpener);
         ASSERT_NE(navigation, nullptr);
         navigation->setProperty("opening", QVariant::fromValue(PuzzleOpening{
                                                wordSetup(), std::make_shared<const CasePack>()}));

@@ -11,11 +11,13 @@
 #include "puzzles/matching_view_model.h"
 #include "puzzles/sorting_view_model.h"
 #include "puzzles/word_view_model.h"
+#include "support/model_cells.h"
 #include "support/qt_wait.h"
 
 namespace snoopwick {
 namespace {
 
+using testing::roleOf;
 using namespace std::chrono_literals;
 
 // Rows that a model announced as changed, removed, or a reset (-1).
@@ -42,10 +44,6 @@ struct Moves {
     std::vector<PlayStep> steps;
     int changes = 0;
 };
-
-QVariant roleOf(QAbstractItemModel* model, int row, const QByteArray& name) {
-    return model->data(model->index(row, 0), model->roleNames().key(name));
-}
 
 // Taps the letters of "MAP" scrambled as P, A, M in the order given (tile ids from 1).
 void spell(WordViewModel& word, std::initializer_list<int> ids) {

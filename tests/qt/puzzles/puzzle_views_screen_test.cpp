@@ -3,30 +3,12 @@
 #include <QQmlProperty>
 
 #include "puzzles/puzzle_opening.h"
+#include "support/puzzle_screen_opener.h"
 #include "support/qml_harness.h"
 #include "support/qt_wait.h"
 
 namespace snoopwick {
 namespace {
-
-// The puzzle screen opened on one kind, as a case opens it.
-constexpr const char* kOpener = R"(
-import QtQuick
-import Snoopwick
-AppNavigation {
-    id: navigation
-    width: 1280
-    height: 800
-    property puzzleOpening opening
-    reduceMotion: true
-    initialItem: Item {}
-    Component {
-        id: screen
-        PuzzleScreen {}
-    }
-    function openPuzzle() { kidRoute(screen, { opening: navigation.opening }) }
-}
-)";
 
 PuzzleOpening openingOf(PuzzleKind kind) {
     return {{.kind = kind,
@@ -49,7 +31,7 @@ TEST(PuzzleViewsOnTheScreen, EachKindShowsItsViewWithItsKeysAndWithoutAWarning) 
                          Case{PuzzleKind::spotDifference, "puzzle-tile-1"},
                          Case{PuzzleKind::hiddenObject, "puzzle-tile-1"}}) {
         testing::QmlHarness harness;
-        QQuickItem* navigation = harness.load(kOpener);
+        QQuickItem* navigation = harness.load(testing::kPuzzleScreenOpener);
         ASSERT_NE(navigation, nullptr);
         navigation->setProperty("opening", QVariant::fromValue(openingOf(c.kind)));
         QMetaObject::invokeMethod(navigation, "openPuzzle");
@@ -62,7 +44,7 @@ TEST(PuzzleViewsOnTheScreen, EachKindShowsItsViewWithItsKeysAndWithoutAWarning) 
 
 TEST(PuzzleViewsOnTheScreen, EveryNewMazeTakesTheKeyboard) {
     testing::QmlHarness harness;
-    QQuickItem* navigation = harness.load(kOpener);
+    QQuickItem* navigation = harness.load(testing::kPuzzleScreenOpener);
     ASSERT_NE(navigation, nullptr);
     navigation->setProperty("opening", QVariant::fromValue(openingOf(PuzzleKind::maze)));
     QMetaObject::invokeMethod(navigation, "openPuzzle");

@@ -5,6 +5,7 @@
 #include "puzzles/hidden_object_view_model.h"
 #include "puzzles/sequence_view_model.h"
 #include "puzzles/spot_difference_view_model.h"
+#include "support/model_cells.h"
 #include "support/qml_harness.h"
 #include "support/qt_wait.h"
 #include "unit/puzzles/play/play_test_helpers.h"
@@ -13,10 +14,7 @@ namespace snoopwick {
 namespace {
 
 using testing::item;
-
-QVariant roleOf(QAbstractItemModel* model, int row, const QByteArray& name) {
-    return model->data(model->index(row, 0), model->roleNames().key(name));
-}
+using testing::roleOf;
 
 TEST(TileViewModels, TheMissingStepIsTheLastOfTheStepsAndShowsTheAnswerOnceFound) {
     SequenceViewModel sequence(SequencePuzzle{.shown = {"2", "4", "6"},

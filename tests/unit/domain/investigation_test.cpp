@@ -9,7 +9,7 @@ namespace {
 using namespace std::chrono;
 using investigation::StepState;
 
-MysteryCase caseWith(int puzzles, int clues) {
+MysteryCase caseWithSteps(int puzzles, int clues) {
     MysteryCase mysteryCase;
     mysteryCase.caseId = "q-001";
     mysteryCase.location = "Quillmoor Museum";
@@ -44,7 +44,7 @@ std::vector<StepState> statesOf(const CaseSession& session) {
 }  // namespace
 
 TEST(Investigation, AOnePuzzleCaseHasThreeStepsAndPlayOpensOnlyOnceTheSceneIsExplored) {
-    CaseSession session = sessionOf(caseWith(1, 3));  // rookie: one clue, one decoy, the bonus
+    CaseSession session = sessionOf(caseWithSteps(1, 3));  // rookie: one clue, one decoy, the bonus
     auto steps = investigation::notebookSteps(session);
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_EQ(steps[0].title, "Search the scene");
@@ -80,7 +80,7 @@ TEST(Investigation, AOnePuzzleCaseHasThreeStepsAndPlayOpensOnlyOnceTheSceneIsExp
 }
 
 TEST(Investigation, EachPuzzleOpensWhenTheOneBeforeIsSolved) {
-    CaseSession session = sessionOf(caseWith(3, 4));
+    CaseSession session = sessionOf(caseWithSteps(3, 4));
     for (int spot = 0; spot < static_cast<int>(session.hotspots().size()); ++spot)
         investigation::tapSpot(session, spot);
     EXPECT_EQ(statesOf(session), (std::vector{StepState::done, StepState::ready, StepState::locked,
@@ -91,7 +91,7 @@ TEST(Investigation, EachPuzzleOpensWhenTheOneBeforeIsSolved) {
 }
 
 TEST(Investigation, ATapSaysTheSpotAndOnlyANewClueOrTheSparklePlaysTheCue) {
-    CaseSession session = sessionOf(caseWith(1, 3));
+    CaseSession session = sessionOf(caseWithSteps(1, 3));
     const int decoy = spotWhere(session, false, false);
     const int clue = spotWhere(session, false, true);
     const int bonus = spotWhere(session, true, false);
@@ -120,7 +120,7 @@ TEST(Investigation, ATapSaysTheSpotAndOnlyANewClueOrTheSparklePlaysTheCue) {
 }
 
 TEST(Investigation, TheSceneIsExploredByTheClueTapOnlyWhenTheDecoysWereSearchedFirst) {
-    CaseSession session = sessionOf(caseWith(1, 3));
+    CaseSession session = sessionOf(caseWithSteps(1, 3));
     EXPECT_FALSE(investigation::tapSpot(session, spotWhere(session, false, true)).sceneExplored);
     EXPECT_FALSE(investigation::tapSpot(session, spotWhere(session, false, false)).sceneExplored)
         << "the message follows a clue, not a decoy";
@@ -128,7 +128,7 @@ TEST(Investigation, TheSceneIsExploredByTheClueTapOnlyWhenTheDecoysWereSearchedF
 }
 
 TEST(Investigation, ASolvedPuzzleSaysEveryClueItRevealsInOneMessage) {
-    CaseSession session = sessionOf(caseWith(1, 3));
+    CaseSession session = sessionOf(caseWithSteps(1, 3));
     auto outcome = investigation::collectPuzzle(session, 0, 2);
     EXPECT_EQ(outcome.kindName, "hiddenObject");
     EXPECT_EQ(outcome.newClues, "New clue: Clue 1 \u2014 Clue 2");
@@ -137,13 +137,13 @@ TEST(Investigation, ASolvedPuzzleSaysEveryClueItRevealsInOneMessage) {
     EXPECT_EQ(outcome.newClues, std::nullopt) << "solved before: nothing new";
     EXPECT_EQ(session.hintsUsed(), 3);
 
-    CaseSession fewClues = sessionOf(caseWith(3, 2));
+    CaseSession fewClues = sessionOf(caseWithSteps(3, 2));
     investigation::collectPuzzle(fewClues, 0, 0);
     EXPECT_EQ(investigation::collectPuzzle(fewClues, 1, 0).newClues, std::nullopt);
 }
 
 TEST(Investigation, SpotsAreLabelledByNumberAndTheSparkleByItself) {
-    CaseSession session = sessionOf(caseWith(1, 3), ChallengeLevel::detective);  // difficulty 3
+    CaseSession session = sessionOf(caseWithSteps(1, 3), ChallengeLevel::detective);  // difficulty 3
     ASSERT_EQ(session.hotspots().size(), 4u);
     const int clue = spotWhere(session, false, true);
     investigation::tapSpot(session, clue);
@@ -173,7 +173,7 @@ TEST(Investigation, SpotsGrowWithTheSceneWithinTheirLimits) {
 }
 
 TEST(Investigation, TheNotebookListsTheFoundCluesInTheCaseOrder) {
-    CaseSession session = sessionOf(caseWith(1, 3));
+    CaseSession session = sessionOf(caseWithSteps(1, 3));
     EXPECT_EQ(investigation::cluesHeading(session), "Clues found (0 of 3)");
     EXPECT_TRUE(investigation::foundClueLines(session).empty());
     investigation::collectPuzzle(session, 0, 0);

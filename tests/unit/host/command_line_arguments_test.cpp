@@ -20,7 +20,7 @@ void PrintTo(const ConversionCase& conversion, std::ostream* out) {
     *out << conversion.name;
 }
 
-class ArgumentConversion : public testing::TestWithParam<ConversionCase> {};
+class ArgumentConversion : public ::testing::TestWithParam<ConversionCase> {};
 
 TEST_P(ArgumentConversion, ConvertsOneItem) {
     EXPECT_EQ(argumentToUtf8(GetParam().item), GetParam().expected);
@@ -28,7 +28,7 @@ TEST_P(ArgumentConversion, ConvertsOneItem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Items, ArgumentConversion,
-    testing::Values(
+    ::testing::Values(
         ConversionCase{"ascii", u"--level=3", "--level=3"}, ConversionCase{"empty", u"", ""},
         ConversionCase{"accents", u"Zoë café", "Zo\xC3\xAB caf\xC3\xA9"},
         ConversionCase{"three_byte_forms", u"\u20AC\uFFFD", "\xE2\x82\xAC\xEF\xBF\xBD"},
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Cutting through an emoji leaves half a pair behind: the item cannot be converted.
         ConversionCase{"cut_through_surrogate_pair",
                        std::u16string(kMaxArgumentLength - 1, u'a') + u"\U0001F50D", ""}),
-    [](const testing::TestParamInfo<ConversionCase>& testCase) { return testCase.param.name; });
+    [](const ::testing::TestParamInfo<ConversionCase>& testCase) { return testCase.param.name; });
 
 TEST(ArgumentList, DropsTheProgramAndKeepsUnconvertibleItemsAsEmpty) {
     const std::u16string broken{0xDC00};

@@ -13,7 +13,7 @@ namespace {
 using testing::Breakage;
 using testing::validManifestJson;
 
-std::string refusal(const Json& json, bool requireIntegrity = true) {
+std::string manifestRefusal(const Json& json, bool requireIntegrity = true) {
     return testing::refusalOf([&] { PackManifest::fromJson(json, requireIntegrity); });
 }
 
@@ -22,7 +22,7 @@ class ManifestRule : public ::testing::TestWithParam<Breakage> {};
 TEST_P(ManifestRule, RefusesWithItsMessage) {
     Json json = validManifestJson();
     GetParam().change(json);
-    EXPECT_EQ(refusal(json), GetParam().message);
+    EXPECT_EQ(manifestRefusal(json), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,7 +71,7 @@ TEST(PackManifest, ReadsFieldsAndNormalisesTheDigest) {
 
 TEST(PackManifest, IntegrityKeysAreNotReadWhenNotRequired) {
     Json json = validManifestJson("quillmoor", 3, /*integrity=*/false);
-    EXPECT_EQ(refusal(json, /*requireIntegrity=*/true), "manifest \"contentHash\" must be a non-empty string");
+    EXPECT_EQ(manifestRefusal(json, /*requireIntegrity=*/true), "manifest \"contentHash\" must be a non-empty string");
     json["contentHash"] = "not a digest";
     const PackManifest m = PackManifest::fromJson(json, /*requireIntegrity=*/false);
     EXPECT_EQ(m.contentHash, "");

@@ -16,8 +16,7 @@ namespace snoopwick {
 namespace {
 
 using testing::PackDraft;
-
-const std::filesystem::path kRoot = "/data/packs";
+using testing::kPacksRoot;
 
 // Runs an action to its end and gives its result.
 PackActions::Result run(const std::function<void(PackActions::Done)>& action) {
@@ -49,7 +48,7 @@ protected:
     testing::InMemoryPreferenceStore preferences;
     Providers registry{
         PlatformServices{std::make_shared<FolderAssetBundle>(SNOOPWICK_SOURCE_DIR), files, tasks},
-        &preferences, kRoot};
+        &preferences, kPacksRoot};
     PackActions actions{registry.packInstaller(), registry.library(), *tasks,
                         testing::testValidator()};
 
@@ -111,16 +110,16 @@ TEST_F(PackActionsTest, RemovesAPackAndReloads) {
         run([&](PackActions::Done done) { actions.remove("space-capers", std::move(done)); });
     EXPECT_FALSE(result.error);
     EXPECT_TRUE(installedTitles().empty());
-    EXPECT_FALSE(files->isDirectory(kRoot / "space-capers_v1.2.0"));
+    EXPECT_FALSE(files->isDirectory(kPacksRoot / "space-capers_v1.2.0"));
 }
 
 TEST_F(PackActionsTest, EveryLibraryLoadRecoversThePacksFolderFirst) {
-    files->createDirectories(kRoot / ".staging-space-capers_v1.2.0-1");
+    files->createDirectories(kPacksRoot / ".staging-space-capers_v1.2.0-1");
     bool reloaded = false;
     registry.library().reload([&] { reloaded = true; });
     EXPECT_TRUE(reloaded);
     EXPECT_EQ(registry.library().value().status, LibraryState::Status::ready);
-    EXPECT_FALSE(files->isDirectory(kRoot / ".staging-space-capers_v1.2.0-1"));
+    EXPECT_FALSE(files->isDirectory(kPacksRoot / ".staging-space-capers_v1.2.0-1"));
 }
 
 // Holds the file it plays open until it stops, as a sound player does on Windows.
@@ -147,18 +146,18 @@ TEST(PackActionsWithSound, ThePackWhoseSoundPlayedLastIsRemovedAtOnce) {
     platform.soundPlayers = [&files](SoundPlayer::ReleaseMode) {
         return std::make_unique<FileHoldingPlayer>(*files);
     };
-    Providers registry{platform, &preferences, kRoot};
+    Providers registry{platform, &preferences, kPacksRoot};
     registry.packInstaller()->install(PackDraft::sample().validated());
     registry.library().reload({});
     registry.audioService().play(registry.library().value().library->installed.at(0), Cue::hint);
-    ASSERT_THROW(files->removeFile(kRoot / "space-capers_v1.2.0" / "audio" / "hint.wav"),
+    ASSERT_THROW(files->removeFile(kPacksRoot / "space-capers_v1.2.0" / "audio" / "hint.wav"),
                  FileSystemError);  // the cue still holds its file
 
     const auto result = run([&](PackActions::Done done) {
         registry.packActions().remove("space-capers", std::move(done));
     });
     EXPECT_FALSE(result.error);
-    EXPECT_FALSE(files->isDirectory(kRoot / "space-capers_v1.2.0"));
+    EXPECT_FALSE(files->isDirectory(kPacksRoot / "space-capers_v1.2.0"));
     EXPECT_EQ(registry.packInstaller()->readLog().front().message,
               "Removed pack space-capers 1.2.0.");
 }

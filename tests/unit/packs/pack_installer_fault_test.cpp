@@ -17,9 +17,9 @@ namespace {
 
 using testing::FaultInjectingFileSystem;
 using testing::PackDraft;
+using testing::kPacksRoot;
 using PackSet = std::set<std::pair<std::string, std::string>>;
 
-const std::filesystem::path kRoot = "/data/packs";
 const std::string kCouldNotInstall =
     "Could not install Space Capers: files could not be saved. Your current packs are unchanged.";
 
@@ -68,9 +68,9 @@ const std::vector<Scenario>& scenarios() {
 // The packs that the library would load after recovery; fails the test on anything half-done.
 PackSet recoveredPacks(FaultInjectingFileSystem& files) {
     files.restart();
-    PackInstaller installer(files, kRoot);
+    PackInstaller installer(files, kPacksRoot);
     installer.recover();
-    if (!files.isDirectory(kRoot)) return {};
+    if (!files.isDirectory(kPacksRoot)) return {};
     const FolderAssetBundle noAssets(SNOOPWICK_SOURCE_DIR);
     const ContentRepository repository(noAssets, files);
     PackSet packs;
@@ -78,24 +78,24 @@ PackSet recoveredPacks(FaultInjectingFileSystem& files) {
     for (const InstalledPackRecord& record : installer.installed()) {
         packs.emplace(record.packId, record.version);
         named.insert(record.directory);
-        EXPECT_TRUE(repository.loadInstalled(record, kRoot / paths::fromUtf8(record.directory)))
+        EXPECT_TRUE(repository.loadInstalled(record, kPacksRoot / paths::fromUtf8(record.directory)))
             << record.directory << " does not load";
     }
-    for (const std::string& name : files.list(kRoot)) {
-        if (files.isDirectory(kRoot / name))
+    for (const std::string& name : files.list(kPacksRoot)) {
+        if (files.isDirectory(kPacksRoot / name))
             EXPECT_TRUE(named.contains(name)) << name << " was left behind";
     }
     return packs;
 }
 
 std::string newestLogEntry(FaultInjectingFileSystem& files) {
-    const auto log = PackInstaller(files, kRoot).readLog();
+    const auto log = PackInstaller(files, kPacksRoot).readLog();
     return log.empty() ? "" : log.front().message;
 }
 
 int changesOf(const Scenario& scenario) {
     FaultInjectingFileSystem files;
-    PackInstaller installer(files, kRoot);
+    PackInstaller installer(files, kPacksRoot);
     scenario.before(installer);
     const int before = files.changes();
     scenario.change(installer);
@@ -108,7 +108,7 @@ TEST(PackInstallerFaults, AFailingWriteAtAnyStepLeavesTheOldOrTheNewPacks) {
         for (int n = 1; n <= total; ++n) {
             SCOPED_TRACE(std::string(scenario.label) + ", change " + std::to_string(n) + " fails");
             FaultInjectingFileSystem files;
-            PackInstaller installer(files, kRoot);
+            PackInstaller installer(files, kPacksRoot);
             scenario.before(installer);
             files.failChange(n);
             bool failed = false;
@@ -118,14 +118,14 @@ TEST(PackInstallerFaults, AFailingWriteAtAnyStepLeavesTheOldOrTheNewPacks) {
                 failed = true;
             }
             const bool stagingWasCleanedUp =
-                files.isDirectory(kRoot) && !files.isDirectory(kRoot / "space-capers_v1.2.0");
+                files.isDirectory(kPacksRoot) && !files.isDirectory(kPacksRoot / "space-capers_v1.2.0");
             const PackSet packs = recoveredPacks(files);
             EXPECT_TRUE(packs == scenario.oldPacks || packs == scenario.newPacks);
             if (!failed)
                 EXPECT_EQ(packs, scenario.newPacks);  // a flush of a leftover may fail harmlessly
             if (failed && std::string(scenario.label) != "removal" && packs == scenario.oldPacks &&
                 stagingWasCleanedUp) {
-                const auto log = PackInstaller(files, kRoot).readLog();
+                const auto log = PackInstaller(files, kPacksRoot).readLog();
                 EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const auto& entry) {
                     return entry.message == kCouldNotInstall;
                 }));
@@ -141,7 +141,7 @@ TEST(PackInstallerFaults, ACrashAtAnyStepIsRepairedByTheNextRecovery) {
             SCOPED_TRACE(std::string(scenario.label) + ", crash after change " + std::to_string(n));
             FaultInjectingFileSystem files;
             {
-                PackInstaller installer(files, kRoot);
+                PackInstaller installer(files, kPacksRoot);
                 scenario.before(installer);
                 files.crashAfter(n);
                 try {
@@ -151,8 +151,8 @@ TEST(PackInstallerFaults, ACrashAtAnyStepIsRepairedByTheNextRecovery) {
             }
             files.restart();
             bool staging = false;
-            if (files.isDirectory(kRoot)) {
-                for (const std::string& name : files.list(kRoot))
+            if (files.isDirectory(kPacksRoot)) {
+                for (const std::string& name : files.list(kPacksRoot))
                     staging |= name.starts_with(".staging-");
             }
             const PackSet packs = recoveredPacks(files);
@@ -178,9 +178,9 @@ TEST(PackInstallerFaults, AFolderStillInUseAfterTheIndexSwitchedIsRemovedAtTheNe
             *std::find_if(scenarios().begin(), scenarios().end(),
                           [&](const Scenario& s) { return s.label == std::string(label); });
         FaultInjectingFileSystem files;
-        PackInstaller installer(files, kRoot);
+        PackInstaller installer(files, kPacksRoot);
         scenario.before(installer);
-        const auto heldFolder = kRoot / ("space-capers_v" + std::string(heldVersion));
+        const auto heldFolder = kPacksRoot / ("space-capers_v" + std::string(heldVersion));
         files.holdOpen(heldFolder / "audio" / "hint.wav");
 
         EXPECT_NO_THROW(scenario.change(installer));

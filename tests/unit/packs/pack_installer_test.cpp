@@ -10,8 +10,7 @@ namespace {
 
 using std::chrono::microseconds;
 using testing::PackDraft;
-
-const std::filesystem::path kRoot = "/data/packs";
+using testing::kPacksRoot;
 
 std::vector<std::string> messagesOf(const std::vector<InstallLogEntry>& log) {
     std::vector<std::string> messages;
@@ -23,14 +22,14 @@ class PackInstallerTest : public ::testing::Test {
 protected:
     testing::FaultInjectingFileSystem files;
     LocalTime clock = *parseIso8601("2024-06-01T14:03:05.120");
-    PackInstaller installer{files, kRoot, [this] { return clock; }};
+    PackInstaller installer{files, kPacksRoot, [this] { return clock; }};
 
     static ValidatedPack pack(const std::string& version,
                               const std::string& packId = "space-capers") {
         return PackDraft::sample(packId, version).validated();
     }
-    std::vector<std::string> folders() const { return files.list(kRoot); }
-    void writeIndex(const std::string& text) { files.writeFile(kRoot / "index.json", text); }
+    std::vector<std::string> folders() const { return files.list(kPacksRoot); }
+    void writeIndex(const std::string& text) { files.writeFile(kPacksRoot / "index.json", text); }
 };
 
 TEST_F(PackInstallerTest, InstallsIntoAFolderOfItsOwnAndIndexesIt) {
@@ -43,11 +42,11 @@ TEST_F(PackInstallerTest, InstallsIntoAFolderOfItsOwnAndIndexesIt) {
     EXPECT_EQ(records[0].directory, "space-capers_v1.2.0");
     EXPECT_EQ(records[0].installedAt, clock);
     EXPECT_FALSE(records[0].testSigned);
-    EXPECT_EQ(files.readFile(kRoot / "space-capers_v1.2.0/images/cover.png"), "cover picture");
-    EXPECT_EQ(files.readFile(kRoot / "space-capers_v1.2.0/.complete"), "2024-06-01T14:03:05.120");
+    EXPECT_EQ(files.readFile(kPacksRoot / "space-capers_v1.2.0/images/cover.png"), "cover picture");
+    EXPECT_EQ(files.readFile(kPacksRoot / "space-capers_v1.2.0/.complete"), "2024-06-01T14:03:05.120");
     EXPECT_EQ(messagesOf(installer.readLog()),
               std::vector<std::string>{"Installed Space Capers 1.2.0."});
-    EXPECT_FALSE(files.isFile(kRoot / "index.json.tmp"));
+    EXPECT_FALSE(files.isFile(kPacksRoot / "index.json.tmp"));
 
     ValidatedPack testPack = pack("1.0.0", "moon-mysteries");
     testPack.signer = PackSigner::test;
@@ -58,7 +57,7 @@ TEST_F(PackInstallerTest, InstallsIntoAFolderOfItsOwnAndIndexesIt) {
 
 TEST_F(PackInstallerTest, RefusesVersionsThatAreNotNewerAndLogsWhy) {
     installer.install(pack("1.2.0"));
-    const std::string marker = files.readFile(kRoot / "space-capers_v1.2.0/.complete");
+    const std::string marker = files.readFile(kPacksRoot / "space-capers_v1.2.0/.complete");
     for (const auto& [version, refusal] : std::vector<std::pair<std::string, std::string>>{
              {"1.2.0", "Space Capers 1.2.0 is already installed."},
              {"1.1.0",
@@ -76,7 +75,7 @@ TEST_F(PackInstallerTest, RefusesVersionsThatAreNotNewerAndLogsWhy) {
     }
     EXPECT_EQ(folders(),
               (std::vector<std::string>{"index.json", "install_log.json", "space-capers_v1.2.0"}));
-    EXPECT_EQ(files.readFile(kRoot / "space-capers_v1.2.0/.complete"), marker);
+    EXPECT_EQ(files.readFile(kPacksRoot / "space-capers_v1.2.0/.complete"), marker);
 }
 
 TEST_F(PackInstallerTest, UpgradesAndRemovesTheOlderFolder) {
@@ -88,16 +87,16 @@ TEST_F(PackInstallerTest, UpgradesAndRemovesTheOlderFolder) {
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].packId, "moon-mysteries");
     EXPECT_EQ(records[1].directory, "space-capers_v1.2.0");
-    EXPECT_FALSE(files.isDirectory(kRoot / "space-capers_v1.1.0"));
+    EXPECT_FALSE(files.isDirectory(kPacksRoot / "space-capers_v1.1.0"));
     EXPECT_EQ(installer.readLog().front().message, "Updated Space Capers from 1.1.0 to 1.2.0.");
 }
 
 TEST_F(PackInstallerTest, ReplacesARecordWhoseVersionDoesNotParse) {
-    files.createDirectories(kRoot / "space-capers_vx");
+    files.createDirectories(kPacksRoot / "space-capers_vx");
     writeIndex(R"([{"packId":"space-capers","version":"x","directory":"space-capers_vx"}])");
     EXPECT_EQ(installer.install(pack("0.0.1")), InstallOutcome::upgraded);
     EXPECT_EQ(installer.installed().at(0).version, "0.0.1");
-    EXPECT_FALSE(files.isDirectory(kRoot / "space-capers_vx"));
+    EXPECT_FALSE(files.isDirectory(kPacksRoot / "space-capers_vx"));
 }
 
 TEST_F(PackInstallerTest, RefusesATargetOutsideTheStagingFolderAndCleansUp) {
@@ -117,8 +116,8 @@ TEST_F(PackInstallerTest, RefusesATargetOutsideTheStagingFolderAndCleansUp) {
 }
 
 TEST_F(PackInstallerTest, ReadsTheIndexTolerantly) {
-    files.createDirectories(kRoot);
-    files.writeFile(kRoot / "index.json.tmp", R"([
+    files.createDirectories(kPacksRoot);
+    files.writeFile(kPacksRoot / "index.json.tmp", R"([
         {"packId":"a","version":"1.0.0","directory":"a_v1.0.0","installedAt":"2024-06-01T14:03:05.000001","testSigned":true,"extra":1},
         {"packId":"b","version":"1.0.0","directory":"../b"},
         {"packId":"c","version":"1.0.0","directory":"x/c"},
@@ -148,10 +147,10 @@ TEST_F(PackInstallerTest, KeepsTheNewestHundredLogEntriesAndReadsThemNewestFirst
     EXPECT_EQ(log.front().message, "entry 101");
     EXPECT_FALSE(log.front().ok);
     EXPECT_EQ(log.back().message, "entry 2");
-    EXPECT_EQ(Json::parse(files.readFile(kRoot / "install_log.json")).size(), 100u);
+    EXPECT_EQ(Json::parse(files.readFile(kPacksRoot / "install_log.json")).size(), 100u);
 
     files.writeFile(
-        kRoot / "install_log.json",
+        kPacksRoot / "install_log.json",
         R"([{"message":"no ok","at":"soon"},{"message":"bad","ok":false},{"ok":true}])");
     const auto tolerant = installer.readLog();
     ASSERT_EQ(tolerant.size(), 2u);
@@ -167,17 +166,17 @@ TEST_F(PackInstallerTest, RemovesAPackAndIgnoresUnknownIds) {
 
     installer.remove("space-capers");
     EXPECT_TRUE(installer.installed().empty());
-    EXPECT_FALSE(files.isDirectory(kRoot / "space-capers_v1.2.0"));
+    EXPECT_FALSE(files.isDirectory(kPacksRoot / "space-capers_v1.2.0"));
     EXPECT_EQ(installer.readLog().front().message, "Removed pack space-capers 1.2.0.");
 }
 
 TEST_F(PackInstallerTest, RecoverKeepsOnlyCompleteNamedPacks) {
     installer.install(pack("1.0.0", "moon-mysteries"));
     installer.install(pack("1.2.0"));
-    files.removeFile(kRoot / "moon-mysteries_v1.0.0/.complete");
-    files.createDirectories(kRoot / ".staging-space-capers_v1.3.0-1717243385120000/cases");
-    files.createDirectories(kRoot / "leftover_v0.1.0");
-    files.writeFile(kRoot / "notes.txt", "a file is left alone");
+    files.removeFile(kPacksRoot / "moon-mysteries_v1.0.0/.complete");
+    files.createDirectories(kPacksRoot / ".staging-space-capers_v1.3.0-1717243385120000/cases");
+    files.createDirectories(kPacksRoot / "leftover_v0.1.0");
+    files.writeFile(kPacksRoot / "notes.txt", "a file is left alone");
 
     installer.recover();
     EXPECT_EQ(installer.installed().size(), 1u);
@@ -194,8 +193,8 @@ TEST_F(PackInstallerTest, RecoverRebuildsAnUnreadableIndexInsteadOfDeletingEvery
     installer.install(pack("1.0.0", "moon-mysteries"));
     clock += std::chrono::hours{1};
     installer.install(pack("1.2.0"));
-    files.createDirectories(kRoot / "space-capers_v1.1.0");  // an older leftover without a marker
-    files.createDirectories(kRoot / ".staging-space-capers_v1.3.0-1717243385120000");
+    files.createDirectories(kPacksRoot / "space-capers_v1.1.0");  // an older leftover without a marker
+    files.createDirectories(kPacksRoot / ".staging-space-capers_v1.3.0-1717243385120000");
     writeIndex("[{\"packId\": \"moon-myst");  // torn by something outside the game
 
     installer.recover();

@@ -5,16 +5,12 @@
 #include <vector>
 
 #include "domain/puzzles/puzzle_data.h"
+#include "unit/puzzles/play/play_test_helpers.h"
 
 namespace snoopwick {
 namespace {
 
-PuzzleItem item(std::string_view name) {
-    const auto all = ItemBank::all();
-    const auto found = std::ranges::find(all, name, &PuzzleItem::name);
-    EXPECT_NE(found, all.end()) << name;
-    return *found;
-}
+using testing::item;
 
 std::vector<PuzzleItem> items(std::initializer_list<std::string_view> names) {
     std::vector<PuzzleItem> list;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "services/voice_picker.h"
 
 namespace snoopwick {
@@ -10,6 +12,11 @@ struct ScoreCase {
     VoiceDescription voice;
     int expected;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ScoreCase& score, std::ostream* out) {
+    *out << score.what;
+}
 
 class VoicePickerScore : public ::testing::TestWithParam<ScoreCase> {};
 

@@ -22,7 +22,7 @@ MemoryPuzzle threePairs() {
     return {.columns = 3, .cards = {apple, puppy, rocket, puppy, apple, rocket}};
 }
 
-const std::string kDown = "\u2753";
+const std::string kFaceDown = "\u2753";
 
 PlayStep turnBack(std::string text) {
     PlayStep step = testing::wrongStep(std::move(text));
@@ -59,11 +59,11 @@ TEST(MemoryPlay, TwoDifferentCardsBlockAThirdTapUntilTheyTurnBack) {
     EXPECT_EQ(play.tapCard(1), turnBack("apple and puppy do not match."));
     EXPECT_EQ(play.tapCard(2), PlayStep{});
     EXPECT_EQ(textsOf(play.cards()),
-              (std::vector<std::string>{"\U0001F34E", "\U0001F436", kDown, kDown, kDown, kDown}));
+              (std::vector<std::string>{"\U0001F34E", "\U0001F436", kFaceDown, kFaceDown, kFaceDown, kFaceDown}));
 
     EXPECT_EQ(play.wake(), PlayStep{});
     EXPECT_EQ(statesOf(play.cards()), (std::vector(6, normal)));
-    EXPECT_EQ(textsOf(play.cards()), (std::vector(6, kDown)));
+    EXPECT_EQ(textsOf(play.cards()), (std::vector(6, kFaceDown)));
     play.tapCard(2);
     EXPECT_EQ(statesOf(play.cards())[2], selected);
 }
@@ -79,7 +79,7 @@ TEST(MemoryPlay, EachNewHintStepShowsEveryCardOnceAndLongerEachTime) {
         EXPECT_EQ(play.tapCard(4), PlayStep{}) << "taps wait for the peek to end";
         play.wake();
         EXPECT_FALSE(play.peeking());
-        EXPECT_EQ(textsOf(play.cards())[1], kDown);
+        EXPECT_EQ(textsOf(play.cards())[1], kFaceDown);
         EXPECT_EQ(statesOf(play.cards())[0], selected) << "the open card stays open";
     }
     EXPECT_EQ(play.showHintLevel(3), PlayStep{}) << "a step already seen does not peek again";
@@ -99,7 +99,7 @@ TEST(MemoryPlay, AHintWhileTwoDifferentCardsAreUpTurnsThemBackWhenThePeekEnds) {
     EXPECT_EQ(play.tapCard(2), PlayStep{});
 
     play.wake();
-    EXPECT_EQ(textsOf(play.cards()), (std::vector(6, kDown)));
+    EXPECT_EQ(textsOf(play.cards()), (std::vector(6, kFaceDown)));
     EXPECT_EQ(statesOf(play.cards()), (std::vector(6, normal)));
     play.tapCard(0);
     EXPECT_EQ(play.tapCard(4), testing::rightStep("A pair of apple!"));
