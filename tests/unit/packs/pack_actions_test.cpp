@@ -76,9 +76,11 @@ TEST_F(PackActionsTest, ImportsInstallsAndReloadsTheLibrary) {
 }
 
 TEST_F(PackActionsTest, LogsARejectedArchiveWithItsDetailAndPassesTheRejectionOn) {
-    PackFiles files = PackDraft::sample().sealed();
-    std::erase_if(files, [](const auto& file) { return file.first == "checksums.json"; });
-    const auto missing = failureAs<PackValidationException>(import(packtool::zipPack(files)));
+    PackFiles withoutChecksums = PackDraft::sample().sealed();
+    std::erase_if(withoutChecksums,
+                  [](const auto& file) { return file.first == "checksums.json"; });
+    const auto missing =
+        failureAs<PackValidationException>(import(packtool::zipPack(withoutChecksums)));
     ASSERT_TRUE(missing.has_value());
     EXPECT_EQ(missing->reason(), PackRejection::missingFile);
 

@@ -78,12 +78,14 @@ PackSet recoveredPacks(FaultInjectingFileSystem& files) {
     for (const InstalledPackRecord& record : installer.installed()) {
         packs.emplace(record.packId, record.version);
         named.insert(record.directory);
-        EXPECT_TRUE(repository.loadInstalled(record, kPacksRoot / paths::fromUtf8(record.directory)))
+        EXPECT_TRUE(
+            repository.loadInstalled(record, kPacksRoot / paths::fromUtf8(record.directory)))
             << record.directory << " does not load";
     }
     for (const std::string& name : files.list(kPacksRoot)) {
-        if (files.isDirectory(kPacksRoot / name))
+        if (files.isDirectory(kPacksRoot / name)) {
             EXPECT_TRUE(named.contains(name)) << name << " was left behind";
+        }
     }
     return packs;
 }
@@ -117,12 +119,13 @@ TEST(PackInstallerFaults, AFailingWriteAtAnyStepLeavesTheOldOrTheNewPacks) {
             } catch (const FileSystemError&) {
                 failed = true;
             }
-            const bool stagingWasCleanedUp =
-                files.isDirectory(kPacksRoot) && !files.isDirectory(kPacksRoot / "space-capers_v1.2.0");
+            const bool stagingWasCleanedUp = files.isDirectory(kPacksRoot) &&
+                                             !files.isDirectory(kPacksRoot / "space-capers_v1.2.0");
             const PackSet packs = recoveredPacks(files);
             EXPECT_TRUE(packs == scenario.oldPacks || packs == scenario.newPacks);
-            if (!failed)
+            if (!failed) {
                 EXPECT_EQ(packs, scenario.newPacks);  // a flush of a leftover may fail harmlessly
+            }
             if (failed && std::string(scenario.label) != "removal" && packs == scenario.oldPacks &&
                 stagingWasCleanedUp) {
                 const auto log = PackInstaller(files, kPacksRoot).readLog();
@@ -157,9 +160,12 @@ TEST(PackInstallerFaults, ACrashAtAnyStepIsRepairedByTheNextRecovery) {
             }
             const PackSet packs = recoveredPacks(files);
             EXPECT_TRUE(packs == scenario.oldPacks || packs == scenario.newPacks);
-            if (n == total) EXPECT_EQ(packs, scenario.newPacks);
-            if (staging)
+            if (n == total) {
+                EXPECT_EQ(packs, scenario.newPacks);
+            }
+            if (staging) {
                 EXPECT_EQ(newestLogEntry(files), "Cleaned up an interrupted pack install.");
+            }
         }
     }
 }

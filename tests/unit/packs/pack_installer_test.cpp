@@ -43,7 +43,8 @@ TEST_F(PackInstallerTest, InstallsIntoAFolderOfItsOwnAndIndexesIt) {
     EXPECT_EQ(records[0].installedAt, clock);
     EXPECT_FALSE(records[0].testSigned);
     EXPECT_EQ(files.readFile(kPacksRoot / "space-capers_v1.2.0/images/cover.png"), "cover picture");
-    EXPECT_EQ(files.readFile(kPacksRoot / "space-capers_v1.2.0/.complete"), "2024-06-01T14:03:05.120");
+    EXPECT_EQ(files.readFile(kPacksRoot / "space-capers_v1.2.0/.complete"),
+              "2024-06-01T14:03:05.120");
     EXPECT_EQ(messagesOf(installer.readLog()),
               std::vector<std::string>{"Installed Space Capers 1.2.0."});
     EXPECT_FALSE(files.isFile(kPacksRoot / "index.json.tmp"));
