@@ -43,7 +43,11 @@ fail() {
         echo "  focus on: $(snapshot 'last(.items[] | select(.focused) | .key) // "none"')" >&2
         snapshot '.items[] | select(.key | startswith("puzzle-tile"))
                   | "  \(.key): \(.text // "") \(.name // "")"' >&2
-        import -window "$window" "$shots/failed-$(basename "$0" .sh).png" 2>/dev/null || true
+        # Only while the window is there: ImageMagick's import waits for ever on a window gone.
+        if xdotool getwindowname "$window" >/dev/null 2>&1; then
+            timeout 20 import -window "$window" "$shots/failed-$(basename "$0" .sh).png" \
+                2>/dev/null || true
+        fi
     fi
     exit 1
 }
