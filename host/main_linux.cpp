@@ -8,10 +8,36 @@
 #include "engine/engine.h"
 #include "host/plugin_registrant.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 800;
+
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's GL drivers keep a few blocks in their own globals, and the GL library unloads its driver
+// with the window, before LeakSanitizer looks at the end: the blocks would then look lost,
+// allocated in a library no longer named. The sanitizer build keeps every loaded GL driver
+// (`*_dri.so`) until the process ends, so that its globals are still seen.
+void keepGraphicsDriversLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const std::string name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.ends_with("_dri.so"))
+                static_cast<std::vector<std::string>*>(found)->push_back(name);
+            return 0;
+        },
+        &drivers);
+    // Opened again outside the walk, which holds the loader's lock; never closed on purpose.
+    for (const std::string& driver : drivers)
+        dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#endif
 
 }  // namespace
 
@@ -40,6 +66,9 @@ int main(int argc, char** argv) {
     view->forceRedraw();
 
     const int exitCode = engine->runEventLoop();
+#if defined(__SANITIZE_ADDRESS__)
+    keepGraphicsDriversLoaded();
+#endif
     view.reset();
     return exitCode;
 }
