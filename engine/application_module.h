@@ -3,7 +3,9 @@
 //
 // The module is a shared library exporting one C function named by kApplicationEntryName. The
 // engine calls it once the view exists; it builds the application inside the view and returns an
-// object that owns everything it made. The engine destroys that object before the view.
+// object that owns everything it made. The engine destroys that object before the view. The module
+// may also export a function named by kToolkitPreparationName, which the engine calls once, as
+// soon as it has loaded the module and before it makes any window.
 
 #include <filesystem>
 #include <functional>
@@ -38,5 +40,11 @@ public:
 using ApplicationEntry = RunningApplication* (*)(const ApplicationContext& context);
 
 inline constexpr const char* kApplicationEntryName = "snoopwick_application_main";
+
+// What the application sets in the toolkit before a window exists: fonts added later make every
+// window lay its text out again, on the render thread, during its next frame.
+using ToolkitPreparation = void (*)(const std::filesystem::path& assetFolder);
+
+inline constexpr const char* kToolkitPreparationName = "snoopwick_prepare_toolkit";
 
 }  // namespace snoopwick::engine

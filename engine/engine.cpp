@@ -62,6 +62,9 @@ std::unique_ptr<Engine> Engine::create(const Project& project) {
                      qPrintable(state->module.errorString()));
         return nullptr;
     }
+    if (const auto prepare = reinterpret_cast<ToolkitPreparation>(
+            state->module.resolve(kToolkitPreparationName)))
+        prepare(project.assetFolder);
     return std::unique_ptr<Engine>(new Engine(std::move(state)));
 }
 

@@ -87,18 +87,6 @@ void connectPlugins(PlatformServices& platform, engine::Messenger& messenger) {
     };
 }
 
-void prepareToolkit(const engine::ApplicationContext& context) {
-    QGuiApplication::setOrganizationName(QStringLiteral("Brambleworks"));
-    QGuiApplication::setApplicationName(QStringLiteral("Snoopwick"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Snoopwick"));
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    // The game's own controls stand on QtQuick.Templates (importing a whole style costs start-up
-    // time); anything that Qt Quick Controls makes for them, such as tool tips, takes the plain
-    // style, which the theme can dress.
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    fonts::loadGameFonts(context.assetFolder / "fonts");
-}
-
 std::unique_ptr<QQuickItem> createRoot(QQmlEngine& qml, QQuickWindow& view, const QUrl& url,
                                        const QVariantMap& properties) {
     QQmlComponent component(&qml, url);
@@ -131,10 +119,21 @@ std::unique_ptr<PuzzlePreview> previewFrom(const engine::ApplicationContext& con
 
 }  // namespace
 
+// Before any window exists: the game's names, locale, style and fonts.
+SNOOPWICK_ENTRY_POINT void snoopwick_prepare_toolkit(const std::filesystem::path& assetFolder) {
+    QGuiApplication::setOrganizationName(QStringLiteral("Brambleworks"));
+    QGuiApplication::setApplicationName(QStringLiteral("Snoopwick"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Snoopwick"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The game's own controls stand on QtQuick.Templates (importing a whole style costs start-up
+    // time); anything that Qt Quick Controls makes for them, such as tool tips, takes the plain
+    // style, which the theme can dress.
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    fonts::loadGameFonts(assetFolder / "fonts");
+}
+
 SNOOPWICK_ENTRY_POINT engine::RunningApplication* snoopwick_application_main(
     const engine::ApplicationContext& context) {
-    prepareToolkit(context);
-
     auto application = std::make_unique<GameApplication>();
     if (PuzzlePreview::isAskedFor(context.arguments)) {
         application->preview = previewFrom(context);
