@@ -20,11 +20,6 @@ void swallowErrors(Action&& action) noexcept {
     }
 }
 
-bool isEmojiForSpeech(char32_t c) {
-    return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || c == 0xFE0F ||
-           c == 0x200D;
-}
-
 bool isDash(char32_t c) {
     return c == 0x2013 || c == 0x2014;
 }
@@ -168,7 +163,7 @@ void AudioService::setNarration(bool on) {
 std::string AudioService::forSpeech(std::string_view text) {
     std::u32string withoutEmoji;
     for (const char32_t c : text::toCodePoints(text)) {
-        if (!isEmojiForSpeech(c)) withoutEmoji.push_back(c);
+        if (!text::isEmojiPart(c)) withoutEmoji.push_back(c);
     }
 
     // A dash takes the white space on both sides with it; white space that an earlier dash already

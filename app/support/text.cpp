@@ -99,6 +99,11 @@ bool isWhiteSpace(char32_t c) {
            c == 0x205F || c == 0x3000 || c == 0xFEFF;
 }
 
+bool isEmojiPart(char32_t c) {
+    return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || c == 0xFE0F ||
+           c == 0x200D;
+}
+
 std::u32string toCodePoints(std::string_view utf8) {
     std::u32string out;
     for (std::size_t i = 0; i < utf8.size();) out.push_back(decodeAt(utf8, i));

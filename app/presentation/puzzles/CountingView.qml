@@ -11,7 +11,7 @@ PuzzleView {
 
 
     PuzzleInstruction {
-        text: counting.view?.instruction ?? ""
+        sentence: counting.view?.instruction ?? ""
     }
 
     PuzzleHint {

@@ -13,7 +13,7 @@ PuzzleView {
 
     PuzzleInstruction {
         id: instruction
-        text: hidden.view?.instruction ?? ""
+        sentence: hidden.view?.instruction ?? ""
     }
 
     Flow {

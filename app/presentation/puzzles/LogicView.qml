@@ -11,7 +11,7 @@ PuzzleView {
 
 
     PuzzleInstruction {
-        text: logic.view?.instruction ?? ""
+        sentence: logic.view?.instruction ?? ""
     }
 
     AppCard {

@@ -21,7 +21,7 @@ PuzzleView {
     }
 
     PuzzleInstruction {
-        text: matching.view?.instruction ?? ""
+        sentence: matching.view?.instruction ?? ""
     }
 
     Column {

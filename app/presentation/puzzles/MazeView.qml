@@ -12,7 +12,7 @@ PuzzleView {
 
     PuzzleInstruction {
         id: instruction
-        text: maze.view?.instruction ?? ""
+        sentence: maze.view?.instruction ?? ""
     }
 
     MazeFit {

@@ -12,7 +12,7 @@ PuzzleView {
 
     PuzzleInstruction {
         id: instruction
-        text: memory.view?.instruction ?? ""
+        sentence: memory.view?.instruction ?? ""
     }
 
     TileGrid {

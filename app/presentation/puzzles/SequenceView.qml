@@ -11,7 +11,7 @@ PuzzleView {
 
 
     PuzzleInstruction {
-        text: sequence.view?.instruction ?? ""
+        sentence: sequence.view?.instruction ?? ""
     }
 
     PuzzleHint {

@@ -19,7 +19,7 @@ Item {
         spacing: Theme.spacingL
 
         PuzzleInstruction {
-            text: sorting.view?.instruction ?? ""
+            sentence: sorting.view?.instruction ?? ""
         }
 
         TileGrid {

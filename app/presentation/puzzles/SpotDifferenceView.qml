@@ -17,7 +17,7 @@ PuzzleView {
 
     PuzzleInstruction {
         id: instruction
-        text: spot.view?.instruction ?? ""
+        sentence: spot.view?.instruction ?? ""
     }
 
     Grid {

@@ -11,7 +11,7 @@ PuzzleView {
 
 
     PuzzleInstruction {
-        text: word.view?.instruction ?? ""
+        sentence: word.view?.instruction ?? ""
     }
 
     TileGrid {
