@@ -30,16 +30,10 @@ PuzzleTarget {
     width: size
     height: size
 
-    Rectangle {
+    TileFace {
         anchors.fill: parent
         visible: !tile.gap
-        radius: Theme.tileRadius
-        color: Theme.tileFaces[tile.look]
-        border.color: Theme.tileBorders[tile.look]
-        border.width: Theme.tileBorderWidths[tile.look]
-        Behavior on color {
-            ColorAnimation { duration: Theme.faceChangeMs }
-        }
+        look: tile.look
     }
 
     // A picture is the colour emoji drawn once for the whole program (EmojiText): laid out as
