@@ -156,7 +156,7 @@
     X(logoSize, 200)            /* the welcome screen's logo */                                   \
     X(boardHeadingHeight, 64)                                                                     \
     X(lockedChipHeight, 48)     /* the board's "Random Mystery" while it is locked */             \
-    X(caseCardDecodeWidth, 640) /* the pixels a case card's picture is decoded at */              \
+    X(caseCardDecodeWidth, 640) /* the most pixels a case card's picture is decoded at */         \
     X(clueCardWidth, 250)       /* a clue card of the evidence board */                           \
     X(collectionChipWidth, 184) /* a dress-up item or a badge of the collection */                \
     X(chipPictureHeight, 56)    /* the line of a dress-up item's emoji */                         \

@@ -54,6 +54,7 @@ T.AbstractButton {
                 pack: card.pack
                 path: card.picture
                 decodeWidth: Theme.caseCardDecodeWidth
+                decodesAtItsWidth: true
             }
 
             Tag {

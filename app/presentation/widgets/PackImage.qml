@@ -13,7 +13,8 @@ Item {
     property string path
     property int fit: Image.PreserveAspectCrop
     property string semanticLabel
-    // Physical pixels; 0 follows the window's width, or this item's when decodesAtItsWidth.
+    // Physical pixels; 0 follows the window's width. With decodesAtItsWidth the picture follows
+    // this item's width, and decodeWidth is the most it is decoded at.
     property int decodeWidth: 0
     property bool decodesAtItsWidth: false
 
@@ -51,10 +52,13 @@ Item {
         asynchronous: true
     }
 
+    // Loaded the way the shown picture is (fill mode included, which Qt keys its picture cache
+    // on), so that showing it decodes nothing again.
     Image {
         visible: false
         source: model.source
         sourceSize.width: model.decodedWidth / root.Screen.devicePixelRatio
+        fillMode: root.fit
         asynchronous: true
         onStatusChanged: {
             if (status === Image.Ready)

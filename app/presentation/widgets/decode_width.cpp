@@ -20,10 +20,12 @@ int decodeWidthFor(std::optional<int> requested, double windowLogicalWidth,
     return std::clamp(physical, kMinimumAutomaticWidth, kMaximumAutomaticWidth);
 }
 
-int decodeWidthForBox(double boxLogicalWidth, double devicePixelRatio) {
+int decodeWidthForBox(double boxLogicalWidth, double devicePixelRatio, std::optional<int> atMost) {
     const auto steps =
         static_cast<int>(std::ceil(boxLogicalWidth * devicePixelRatio / kBoxWidthStep));
-    return std::clamp(steps * kBoxWidthStep, kMinimumAutomaticWidth, kMaximumAutomaticWidth);
+    const int width =
+        std::clamp(steps * kBoxWidthStep, kMinimumAutomaticWidth, kMaximumAutomaticWidth);
+    return atMost ? std::min(width, *atMost) : width;
 }
 
 }  // namespace snoopwick

@@ -69,8 +69,9 @@ QUrl PackImageViewModel::sourceFor() const {
 void PackImageViewModel::recompute() {
     const QUrl source = sourceFor();
     const int width =
-        decodeWidth_ <= 0 && decodesAtBoxWidth_
-            ? decodeWidthForBox(boxWidth_, devicePixelRatio_)
+        decodesAtBoxWidth_
+            ? decodeWidthForBox(boxWidth_, devicePixelRatio_,
+                                decodeWidth_ > 0 ? std::optional(decodeWidth_) : std::nullopt)
             : decodeWidthFor(decodeWidth_ > 0 ? std::optional(decodeWidth_) : std::nullopt,
                              windowWidth_, devicePixelRatio_);
     if (source == source_ && width == decodedWidth_) return;

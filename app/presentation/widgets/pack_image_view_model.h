@@ -26,8 +26,8 @@ class SNOOPWICK_APP_EXPORT PackImageViewModel : public QObject {
     // Physical pixels; 0 decodes at the width that the window needs.
     Q_PROPERTY(int decodeWidth READ decodeWidth WRITE setDecodeWidth NOTIFY inputsChanged)
     Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY inputsChanged)
-    // Decoded at the width of the box that the picture fills rather than the window's: nothing
-    // is loaded until the box has a width. `decodeWidth` still comes first.
+    // Decoded at the width of the box that the picture fills rather than the window's, and never
+    // wider than `decodeWidth` when that is given: nothing is loaded until the box has a width.
     Q_PROPERTY(bool decodesAtBoxWidth READ decodesAtBoxWidth WRITE setDecodesAtBoxWidth NOTIFY
                    inputsChanged)
     Q_PROPERTY(qreal boxWidth READ boxWidth WRITE setBoxWidth NOTIFY inputsChanged)
@@ -79,7 +79,7 @@ signals:
 
 private:
     void recompute();
-    bool waitsForBox() const { return decodeWidth_ <= 0 && decodesAtBoxWidth_ && boxWidth_ <= 0; }
+    bool waitsForBox() const { return decodesAtBoxWidth_ && boxWidth_ <= 0; }
     QUrl sourceFor() const;
 
     std::shared_ptr<const CasePack> pack_;

@@ -53,18 +53,25 @@ TEST(DecodeWidth, FollowsTheWindowWithinBoundsUnlessTheCallerSaysOtherwise) {
             << c.windowWidth << " at " << c.ratio;
 }
 
-TEST(DecodeWidth, ABoxsWidthIsRoundedUpToAStepWithinTheSameBounds) {
+TEST(DecodeWidth, ABoxsWidthIsRoundedUpToAStepWithinTheSameBoundsAndTheCallersMost) {
     struct Case {
         double boxWidth;
         double ratio;
+        std::optional<int> atMost;
         int expected;
     };
     const Case cases[] = {
-        {645, 1.0, 768}, {640, 1.0, 640},   {641, 1.0, 768}, {645, 1.5, 1024},  // physical pixels
-        {100, 1.0, 320}, {1400, 1.5, 1600},
+        {645, 1.0, std::nullopt, 768},
+        {640, 1.0, std::nullopt, 640},
+        {641, 1.0, std::nullopt, 768},
+        {645, 1.5, std::nullopt, 1024},  // physical pixels
+        {100, 1.0, std::nullopt, 320},
+        {1400, 1.5, std::nullopt, 1600},
+        {356, 1.0, 640, 384},  // a case card on the board: its picture at card size
+        {356, 2.0, 640, 640},  // never wider than the caller's width
     };
     for (const Case& c : cases)
-        EXPECT_EQ(decodeWidthForBox(c.boxWidth, c.ratio), c.expected)
+        EXPECT_EQ(decodeWidthForBox(c.boxWidth, c.ratio, c.atMost), c.expected)
             << c.boxWidth << " at " << c.ratio;
 }
 
@@ -157,6 +164,11 @@ TEST(PackImageModel, AtTheBoxsWidthLoadsNothingUntilTheBoxHasAWidth) {
     model.setBoxWidth(645);
     EXPECT_FALSE(model.source().isEmpty());
     EXPECT_EQ(model.decodedWidth(), 768);
+
+    model.setDecodeWidth(640);
+    EXPECT_EQ(model.decodedWidth(), 640) << "the caller's width is the most";
+    model.setBoxWidth(0);
+    EXPECT_TRUE(model.source().isEmpty()) << "the caller's width does not skip waiting for the box";
 }
 
 }  // namespace snoopwick

@@ -263,7 +263,7 @@ TEST(PackImage, ShowsTheFallbackForAMissingPathAMissingFileOrAFileThatIsNotAPict
     }
 }
 
-TEST(PackImage, DecodesALargeSceneAtTheDecodeWidthAndIsAnnouncedOnlyWithALabel) {
+TEST(PackImage, DecodesALargeSceneNoWiderThanNeededAndIsAnnouncedOnlyWithALabel) {
     testing::TempDir folder;
     QImage scene(2400, 1350, QImage::Format_RGB32);
     scene.fill(Qt::darkGreen);
@@ -280,11 +280,13 @@ TEST(PackImage, DecodesALargeSceneAtTheDecodeWidthAndIsAnnouncedOnlyWithALabel) 
         Column {
             PackImage { objectName: "labelled"; width: 640; height: 360; decodeWidth: 640; semanticLabel: "The museum at night" }
             PackImage { objectName: "plain"; width: 640; height: 360 }
+            PackImage { objectName: "card"; width: 356; height: 200; decodeWidth: 640; decodesAtItsWidth: true }
         })");
     ASSERT_NE(column, nullptr);
     QQuickItem* labelled = testing::findItem(column, "labelled");
     QQuickItem* plain = testing::findItem(column, "plain");
-    for (QQuickItem* image : {labelled, plain}) {
+    QQuickItem* card = testing::findItem(column, "card");
+    for (QQuickItem* image : {labelled, plain, card}) {
         image->setProperty("pack", QVariant::fromValue(std::shared_ptr<const CasePack>(pack)));
         image->setProperty("path", QStringLiteral("scene.webp"));
     }
@@ -294,6 +296,10 @@ TEST(PackImage, DecodesALargeSceneAtTheDecodeWidthAndIsAnnouncedOnlyWithALabel) 
     const QSize decoded(property(picture, "implicitWidth").toInt(),
                         property(picture, "implicitHeight").toInt());
     EXPECT_EQ(decoded, QSize(640, 360));
+    QQuickItem* cardPicture = testing::findItem(card, "picture");
+    ASSERT_TRUE(testing::waitUntil([&] { return property(cardPicture, "status").toInt() == 1; }));
+    EXPECT_EQ(property(cardPicture, "implicitWidth").toInt(), 384)
+        << "a card's picture is decoded at the card's width, in steps, not at the most it may be";
 
     EXPECT_TRUE(harness.accessibleNames().contains(QStringLiteral("The museum at night")));
     EXPECT_TRUE(harness.isAccessible(labelled));
