@@ -112,6 +112,20 @@ struct ViewController::State {
     std::unique_ptr<AutomationSnapshot> automation;
     QMetaObject::Connection frameConnection;
     std::function<void()> frameCallback;
+
+    // frameSwapped comes from the render thread when there is one: the callback hops to the
+    // view's thread. Queued calls of one frame run in the order of their connections, so a
+    // connection made before the application's entry runs brings the host's callback (the
+    // plug-ins it registers) before anything that the application does at that frame.
+    void connectFrameCallback() {
+        frameConnection = QObject::connect(
+            view.get(), &QQuickWindow::frameSwapped, view.get(),
+            [this] {
+                QObject::disconnect(frameConnection);
+                if (auto pending = std::exchange(frameCallback, {})) pending();
+            },
+            Qt::QueuedConnection);
+    }
 };
 
 ViewController::ViewController(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -131,6 +145,7 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, En
     state->view->resize(width, height);
     state->qml = std::make_unique<QQmlEngine>();
     state->qml->setIncubationController(state->view->incubationController());
+    state->connectFrameCallback();
     Engine::State& engineState = *engine.state_;
     const ApplicationContext context{*state->qml,
                                      *state->view,
@@ -169,16 +184,8 @@ NativeWindow ViewController::nativeWindow() {
 }
 
 void ViewController::setNextFrameCallback(std::function<void()> callback) {
-    QObject::disconnect(state_->frameConnection);
     state_->frameCallback = std::move(callback);
-    // frameSwapped comes from the render thread when there is one: hop to the view's thread.
-    state_->frameConnection = QObject::connect(
-        state_->view.get(), &QQuickWindow::frameSwapped, state_->view.get(),
-        [state = state_.get()] {
-            QObject::disconnect(state->frameConnection);
-            if (auto pending = std::exchange(state->frameCallback, {})) pending();
-        },
-        Qt::QueuedConnection);
+    if (!state_->frameConnection) state_->connectFrameCallback();
 }
 
 void ViewController::forceRedraw() {

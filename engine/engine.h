@@ -30,8 +30,9 @@ struct Project {
     std::filesystem::path icuDataPath;        // unused: Qt brings its own Unicode data
     std::filesystem::path applicationModule;  // the application module library
     std::vector<std::string> arguments;       // command-line arguments, without the program
+    std::filesystem::path pluginFolder;       // the native plug-ins' libraries
 
-    // The standard layout: everything in "data" beside the executable.
+    // The standard layout: everything in "data" beside the executable, the plug-ins beside it.
     static Project besideExecutable(const std::filesystem::path& executableFolder,
                                     std::vector<std::string> arguments);
 };

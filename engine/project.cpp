@@ -12,7 +12,8 @@ Project Project::besideExecutable(const std::filesystem::path& executableFolder,
 #else
     const char* moduleName = "libsnoopwick_app.so";
 #endif
-    return Project{data, data / "icudtl.dat", data / moduleName, std::move(arguments)};
+    return Project{data, data / "icudtl.dat", data / moduleName, std::move(arguments),
+                   executableFolder};
 }
 
 }  // namespace snoopwick::engine

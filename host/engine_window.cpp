@@ -21,9 +21,13 @@ bool EngineWindow::onCreate() {
     controller_ = engine::ViewController::create(area.right - area.left, area.bottom - area.top,
                                                  std::move(engine));
     if (!controller_) return false;
-    registerPlugins(controller_->engine());
     setChildContent(reinterpret_cast<HWND>(controller_->nativeWindow()));
-    controller_->setNextFrameCallback([this] { show(); });
+    // The plug-ins come in once the player sees the window: their libraries (the sound framework,
+    // the voices) would only delay it.
+    controller_->setNextFrameCallback([this] {
+        show();
+        registerPlugins(controller_->engine(), project_.pluginFolder);
+    });
     // A hidden window is never asked to paint: ask for the first frame explicitly.
     controller_->forceRedraw();
     return true;

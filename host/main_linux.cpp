@@ -45,14 +45,13 @@ int main(int argc, char** argv) {
     using namespace snoopwick::engine;
     const std::filesystem::path executableFolder =
         std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    auto engine =
-        Engine::create(Project::besideExecutable(executableFolder, {argv + 1, argv + argc}));
+    const Project project = Project::besideExecutable(executableFolder, {argv + 1, argv + argc});
+    auto engine = Engine::create(project);
     if (!engine) return 1;
     auto view = ViewController::create(kWidth, kHeight, *engine);
     // The application may have ended the program while it started (a preview's bad argument).
     if (const auto code = engine->requestedExitCode()) return *code;
     if (!view) return 1;
-    snoopwick::host::registerPlugins(*engine);
 
     QWindow& window = view->window();
     window.setTitle(QStringLiteral("Snoopwick"));
@@ -60,8 +59,11 @@ int main(int argc, char** argv) {
     // its first frame as the Windows host does. It is shown once the whole first screen is built
     // (its QML, fonts and pictures), so that the very first frame drawn is that screen; Qt's X
     // windows have no background of their own to flash before it. The first frame then asks
-    // for the keyboard.
-    view->setNextFrameCallback([&window] { window.requestActivate(); });
+    // for the keyboard and brings the plug-ins in.
+    view->setNextFrameCallback([&window, &engine = *engine, &project] {
+        window.requestActivate();
+        snoopwick::host::registerPlugins(engine, project.pluginFolder);
+    });
     window.show();
     view->forceRedraw();
 

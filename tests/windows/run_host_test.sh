@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows program under Wine in a virtual X display, with the stand-in engine: the window is
 # hidden until the first frame and shown by it, its outer size is 1280 x 800 scaled by the
-# monitor's DPI, shrunk to the screen's work area on a 1366 x 768 screen, the plug-ins are registered in order, closing the window ends the program with
+# monitor's DPI, shrunk to the screen's work area on a 1366 x 768 screen, the plug-ins are loaded
+# and registered in order once the first frame is drawn, closing the window ends the program with
 # exit code 0, and a view that cannot be created ends it with exit code 1. A screenshot of the
 # window at 150 % goes to the screenshot folder.
 #
@@ -73,11 +74,11 @@ expected_run() {
 argument $argument_hex
 engine created
 view created
+redraw requested, window hidden
+first frame drawn, window hidden
 registrar for audio_playback
 registrar for text_to_speech
 registrar for open_in_browser
-redraw requested, window hidden
-first frame drawn, window hidden
 published by plug-ins: audio_playback text_to_speech open_in_browser
 after the first-frame callback, window shown
 outer $1 at $2

@@ -169,9 +169,9 @@ LRESULT CALLBACK viewProcedure(HWND view, UINT message, WPARAM wparam, LPARAM lp
 void ViewController::State::firstFrame() {
     const HWND window = GetAncestor(view, GA_ROOT);
     logLine("first frame drawn, window %s", hiddenOrShown(window));
-    logPublishedPlugins();
     ShowWindow(view, SW_SHOWNA);
     if (auto callback = std::exchange(frameCallback, {})) callback();
+    logPublishedPlugins();
 
     RECT outer;
     GetWindowRect(window, &outer);
