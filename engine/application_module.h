@@ -5,7 +5,8 @@
 // engine calls it once the view exists; it builds the application inside the view and returns an
 // object that owns everything it made. The engine destroys that object before the view. The module
 // may also export a function named by kToolkitPreparationName, which the engine calls once, as
-// soon as it has loaded the module and before it makes any window.
+// soon as it has loaded the module and before it makes any window, and one named by
+// kScreenPreparationName, which it calls with the QML engine before it makes the view.
 
 #include <filesystem>
 #include <functional>
@@ -46,5 +47,12 @@ inline constexpr const char* kApplicationEntryName = "snoopwick_application_main
 using ToolkitPreparation = void (*)(const std::filesystem::path& assetFolder);
 
 inline constexpr const char* kToolkitPreparationName = "snoopwick_prepare_toolkit";
+
+// What the application starts with the QML engine before the view exists: making the view loads
+// the graphics driver, a wait that the QML engine's loader thread can use to load the first
+// screen's types. The arguments are the program's, as the entry gets them.
+using ScreenPreparation = void (*)(QQmlEngine& qml, const std::vector<std::string>& arguments);
+
+inline constexpr const char* kScreenPreparationName = "snoopwick_prepare_screens";
 
 }  // namespace snoopwick::engine

@@ -23,6 +23,7 @@ struct Engine::State {
     std::unique_ptr<QGuiApplication> application;  // none when the process already had one
     QLibrary module;
     ApplicationEntry entry = nullptr;
+    ScreenPreparation prepareScreens = nullptr;  // none when the module has nothing to start early
     Messenger messenger;
     std::map<std::string, std::unique_ptr<PluginRegistrar>, std::less<>> registrars;
     std::function<void(int)> endHandler;
@@ -65,6 +66,8 @@ std::unique_ptr<Engine> Engine::create(const Project& project) {
     if (const auto prepare = reinterpret_cast<ToolkitPreparation>(
             state->module.resolve(kToolkitPreparationName)))
         prepare(project.assetFolder);
+    state->prepareScreens =
+        reinterpret_cast<ScreenPreparation>(state->module.resolve(kScreenPreparationName));
     return std::unique_ptr<Engine>(new Engine(std::move(state)));
 }
 
@@ -105,7 +108,7 @@ struct ViewController::State {
     // Kept when the controller owns its engine; destroyed last, after the view.
     std::unique_ptr<Engine> ownedEngine;
     Engine* engine = nullptr;
-    // Declared in the order of creation; destroyed the other way round (application first).
+    // Destroyed application first, then the QML engine, then the view (see the destructor).
     std::unique_ptr<QQuickWindow> view;
     std::unique_ptr<QQmlEngine> qml;
     std::unique_ptr<RunningApplication> application;
@@ -141,12 +144,14 @@ ViewController::~ViewController() {
 std::unique_ptr<ViewController> ViewController::create(int width, int height, Engine& engine) {
     auto state = std::make_unique<State>();
     state->engine = &engine;
+    Engine::State& engineState = *engine.state_;
+    // The QML engine first: the application starts loading its screens while the view is made.
+    state->qml = std::make_unique<QQmlEngine>();
+    if (engineState.prepareScreens) engineState.prepareScreens(*state->qml, engineState.project.arguments);
     state->view = std::make_unique<QQuickWindow>();
     state->view->resize(width, height);
-    state->qml = std::make_unique<QQmlEngine>();
     state->qml->setIncubationController(state->view->incubationController());
     state->connectFrameCallback();
-    Engine::State& engineState = *engine.state_;
     const ApplicationContext context{*state->qml,
                                      *state->view,
                                      engineState.project.assetFolder,

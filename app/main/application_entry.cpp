@@ -46,6 +46,16 @@ namespace {
 const QUrl kRootUrl(QStringLiteral("qrc:/Snoopwick/app/SnoopwickApp.qml"));
 const QUrl kPreviewRootUrl(QStringLiteral("qrc:/Snoopwick/puzzles/PuzzlePreviewRoot.qml"));
 
+// The first screen: the game's, or the authors' preview of one puzzle.
+QUrl rootUrl(const std::vector<std::string>& arguments) {
+    return PuzzlePreview::isAskedFor(arguments) ? kPreviewRootUrl : kRootUrl;
+}
+
+// The game's QML module lives in the module's resources (":/Snoopwick/qmldir").
+void addModuleImports(QQmlEngine& qml) {
+    qml.addImportPath(QStringLiteral("qrc:/"));
+}
+
 // The application-support folder joined with "packs"; none when the platform has no such folder.
 std::optional<std::filesystem::path> packsFolder() {
     const QString support = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -132,6 +142,19 @@ SNOOPWICK_ENTRY_POINT void snoopwick_prepare_toolkit(const std::filesystem::path
     fonts::loadGameFonts(assetFolder / "fonts");
 }
 
+// Before the view exists: the first screen's types start loading on the QML engine's loader
+// thread, while the main thread makes the view. The entry's own load of the same file then finds
+// them loaded, or waits for the rest.
+SNOOPWICK_ENTRY_POINT void snoopwick_prepare_screens(QQmlEngine& qml,
+                                                     const std::vector<std::string>& arguments) {
+    addModuleImports(qml);
+    auto* loading = new QQmlComponent(&qml, rootUrl(arguments), QQmlComponent::Asynchronous, &qml);
+    QObject::connect(loading, &QQmlComponent::statusChanged, loading,
+                     [loading](QQmlComponent::Status status) {
+                         if (status != QQmlComponent::Loading) loading->deleteLater();
+                     });
+}
+
 SNOOPWICK_ENTRY_POINT engine::RunningApplication* snoopwick_application_main(
     const engine::ApplicationContext& context) {
     auto application = std::make_unique<GameApplication>();
@@ -152,8 +175,7 @@ SNOOPWICK_ENTRY_POINT engine::RunningApplication* snoopwick_application_main(
     application->registry = std::make_unique<Providers>(
         std::move(platform), application->preferences.get(), packsFolder());
 
-    // The game's QML module lives in the module's resources (":/Snoopwick/qmldir").
-    context.qml.addImportPath(QStringLiteral("qrc:/"));
+    addModuleImports(context.qml);
     // The engine takes ownership of the provider.
     addImageProviders(context.qml, assets);
     attachRegistry(context.qml, *application->registry);
@@ -161,10 +183,10 @@ SNOOPWICK_ENTRY_POINT engine::RunningApplication* snoopwick_application_main(
         // The built-in pack's cues stand in for a pack of the preview's own.
         application->registry->library();
         application->root =
-            createRoot(context.qml, context.view, kPreviewRootUrl,
+            createRoot(context.qml, context.view, rootUrl(context.arguments),
                        {{QStringLiteral("preview"), QVariant::fromValue(application->preview.get())}});
     } else {
-        application->root = createRoot(context.qml, context.view, kRootUrl, {});
+        application->root = createRoot(context.qml, context.view, rootUrl(context.arguments), {});
     }
     if (!application->root) return nullptr;
     // The first screen says nothing: the speech engine is made once it is drawn.

@@ -3,8 +3,9 @@ import QtQuick
 import QtQuick.Templates as T
 import Snoopwick
 
-// The welcome screen once per installation; afterwards the case board, in the same place. Each
-// is a repeater of one or none, so that only the one shown exists.
+// The welcome screen once per installation; afterwards the case board, in the same place. Only
+// the one shown exists, and the board's file (with the many types it stands on) is loaded only
+// when the board shows, so that the welcome screen's first frame does not wait for it.
 FocusScope {
     id: gate
 
@@ -22,16 +23,18 @@ FocusScope {
         }
     }
 
-    Repeater {
-        model: gateModel.onboarded ? 1 : 0
-        CaseBoardScreen {
-            width: gate.width
-            height: gate.height
-            focus: true
-            navigation: gate.T.StackView.view as AppNavigation
-            briefingScreen: Component {
-                BriefingScreen {}
-            }
-        }
+    Loader {
+        id: board
+        anchors.fill: parent
+        active: gateModel.onboarded
+        focus: active
+        Component.onCompleted: setSource(Qt.resolvedUrl("../screens/CaseBoardScreen.qml"), { focus: true })
+    }
+
+    Binding {
+        target: board.item
+        property: "navigation"
+        value: gate.T.StackView.view as AppNavigation
+        when: board.item !== null
     }
 }

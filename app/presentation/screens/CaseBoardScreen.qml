@@ -10,8 +10,9 @@ FocusScope {
 
     // The game's page stack, whose root page holds this board.
     property AppNavigation navigation
-    // The page that opens a case, given its caseId; without one, cases stay closed.
-    property Component briefingScreen: null
+    // The page that opens a case, given its caseId: a Component or the URL of its file, loaded
+    // only when the first case opens; without one, cases stay closed.
+    property var briefingScreen: Qt.resolvedUrl("BriefingScreen.qml")
 
     CaseBoardViewModel {
         id: boardModel
@@ -49,7 +50,8 @@ FocusScope {
         title: boardModel.title
         statsLine: boardModel.statsLine
         statsAnnouncement: boardModel.statsAnnouncement
-        onCollectionRequested: if (screen.navigation) screen.navigation.kidRoute(collectionScreen)
+        onCollectionRequested: if (screen.navigation)
+                                   screen.navigation.kidRoute(Qt.resolvedUrl("CollectionScreen.qml"))
         onParentAreaRequested: screen.openParentArea()
     }
 
@@ -197,10 +199,5 @@ FocusScope {
     ParentGate {
         id: parentGate
         anchors.fill: parent
-    }
-
-    Component {
-        id: collectionScreen
-        CollectionScreen {}
     }
 }

@@ -1,8 +1,8 @@
 import QtQuick
-import QtQuick.Layouts
 import Snoopwick
 
-// The first-run welcome: logo, title, and a card that asks for an optional nickname.
+// The first-run welcome: logo, title, and a card that asks for an optional nickname. Laid out in
+// plain columns: the first screen of all need not wait for the layouts module to load.
 FocusScope {
     id: screen
 
@@ -27,7 +27,7 @@ FocusScope {
         anchors.fill: parent
         contentHeight: Math.max(height, content.implicitHeight + 2 * Theme.spacingXxl)
 
-        ColumnLayout {
+        Column {
             id: content
 
             width: Math.min(Theme.welcomeWidth, screen.width - 2 * Theme.spacingXl)
@@ -36,9 +36,9 @@ FocusScope {
             spacing: Theme.spacingL
 
             Item {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: Theme.logoSize
-                Layout.preferredHeight: Theme.logoSize
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Theme.logoSize
+                height: Theme.logoSize
 
                 Image {
                     anchors.fill: parent
@@ -63,7 +63,7 @@ FocusScope {
             }
 
             Heading {
-                Layout.fillWidth: true
+                width: parent.width
                 text: "Snoopwick"
                 font: Theme.displaySmall
                 color: Theme.white
@@ -71,8 +71,10 @@ FocusScope {
             }
 
             Text {
-                Layout.fillWidth: true
+                width: parent.width
                 text: "Solve silly mysteries. Earn your detective badge."
+                // The card stands a little further below than the column's spacing.
+                bottomPadding: Theme.spacingS
                 font: Theme.titleMedium
                 color: Theme.gold
                 horizontalAlignment: Text.AlignHCenter
@@ -80,18 +82,17 @@ FocusScope {
             }
 
             AppCard {
-                Layout.fillWidth: true
-                Layout.topMargin: Theme.spacingS
+                width: parent.width
                 // Leads the keyboard focus to the nickname field when the screen shows.
                 focus: true
 
-                ColumnLayout {
+                Column {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     spacing: Theme.spacingM
 
                     Text {
-                        Layout.fillWidth: true
+                        width: parent.width
                         text: "What should we call you, detective?"
                         font: Theme.titleMedium
                         color: Theme.ink
@@ -102,7 +103,7 @@ FocusScope {
                         id: nickname
                         objectName: "nickname"
 
-                        Layout.fillWidth: true
+                        width: parent.width
                         focus: true
                         placeholderText: "Nickname (you can skip this)"
                         maximumLength: welcome.nicknameLimit
@@ -119,7 +120,7 @@ FocusScope {
                     }
 
                     Text {
-                        Layout.fillWidth: true
+                        width: parent.width
                         text: "Your nickname stays on this device."
                         font: Theme.bodySmall
                         color: Theme.slate
@@ -128,7 +129,7 @@ FocusScope {
 
                     KidButton {
                         objectName: "welcome-start"
-                        Layout.fillWidth: true
+                        width: parent.width
                         text: "Start detective training!"
                         iconGlyph: Icons.search
                         color: Theme.coral

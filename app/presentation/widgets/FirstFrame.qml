@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 
 // Tells once, as soon as the window has drawn its first frame with this item in it: screens start
 // their sound then, not while they are still being built.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Snoopwick
 
 // Scrolls `flickable` just far enough to show the item inside it that takes the keyboard focus,

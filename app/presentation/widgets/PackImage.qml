@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Snoopwick
 
 // A picture of a case pack, decoded no wider than needed. Deep navy until the first picture is

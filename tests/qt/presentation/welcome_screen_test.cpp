@@ -9,11 +9,13 @@ namespace snoopwick {
 
 namespace {
 
-// The screen that the root flow shows: its one child that is a screen.
+// The screen that the root flow shows: its one child that is a screen, or that a loader of its
+// holds.
 QQuickItem* shownScreen(QQuickItem* gate) {
     for (QQuickItem* child : gate->childItems()) {
         const QByteArray type = child->metaObject()->className();
         if (type.startsWith("WelcomeScreen") || type.startsWith("CaseBoardScreen")) return child;
+        if (QQuickItem* loaded = shownScreen(child)) return loaded;
     }
     return nullptr;
 }

@@ -256,5 +256,7 @@ PICTURES = {
     "backgrounds/case_010": (dinosaur_bone, 1920, 1080),
     "cover": (cover, 1600, 900),
     "badge": (badge, 512, 512),
-    "logo": (logo, 1024, 1024),
+    # Twice the welcome screen's logo (Theme.logoSize), for screens at 200 %: no larger, since the
+    # first screen decodes it before its first frame.
+    "logo": (logo, 400, 400),
 }
