@@ -147,7 +147,8 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, En
     Engine::State& engineState = *engine.state_;
     // The QML engine first: the application starts loading its screens while the view is made.
     state->qml = std::make_unique<QQmlEngine>();
-    if (engineState.prepareScreens) engineState.prepareScreens(*state->qml, engineState.project.arguments);
+    if (engineState.prepareScreens)
+        engineState.prepareScreens(*state->qml, engineState.project.arguments);
     state->view = std::make_unique<QQuickWindow>();
     state->view->resize(width, height);
     state->qml->setIncubationController(state->view->incubationController());

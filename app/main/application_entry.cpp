@@ -182,9 +182,9 @@ SNOOPWICK_ENTRY_POINT engine::RunningApplication* snoopwick_application_main(
     if (application->preview) {
         // The built-in pack's cues stand in for a pack of the preview's own.
         application->registry->library();
-        application->root =
-            createRoot(context.qml, context.view, rootUrl(context.arguments),
-                       {{QStringLiteral("preview"), QVariant::fromValue(application->preview.get())}});
+        application->root = createRoot(
+            context.qml, context.view, rootUrl(context.arguments),
+            {{QStringLiteral("preview"), QVariant::fromValue(application->preview.get())}});
     } else {
         application->root = createRoot(context.qml, context.view, rootUrl(context.arguments), {});
     }
