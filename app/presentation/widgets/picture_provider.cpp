@@ -1,6 +1,7 @@
 #include "widgets/picture_provider.h"
 
 #include <QFile>
+#include <QQuickWindow>
 
 #include "widgets/scaled_picture_decoder.h"
 
@@ -18,10 +19,29 @@ QUrl urlOf(QStringView kind, const QString& value) {
                          QString::fromLatin1(QUrl::toPercentEncoding(value))));
 }
 
+// A picture as a texture of its own. Qt would put a picture of an Image provider into the scene
+// graph's shared atlas, which is then made for it: eight megabytes, cleared, for the logo alone on
+// the first screen. Pictures are large next to what the atlas is for (the emoji and tile faces
+// that a puzzle batches), so they gain nothing from it.
+class OwnTexture : public QQuickTextureFactory {
+public:
+    explicit OwnTexture(QImage image) : image_(std::move(image)) {}
+
+    QSGTexture* createTexture(QQuickWindow* window) const override {
+        return window->createTextureFromImage(image_);
+    }
+    QSize textureSize() const override { return image_.size(); }
+    int textureByteCount() const override { return static_cast<int>(image_.sizeInBytes()); }
+    QImage image() const override { return image_; }
+
+private:
+    QImage image_;
+};
+
 }  // namespace
 
 PictureProvider::PictureProvider(std::shared_ptr<const AssetBundle> assets)
-    : QQuickImageProvider(QQuickImageProvider::Image), assets_(std::move(assets)) {}
+    : QQuickImageProvider(QQuickImageProvider::Texture), assets_(std::move(assets)) {}
 
 QUrl PictureProvider::assetUrl(const std::string& key) {
     return urlOf(kAssetKind, QString::fromStdString(key));
@@ -52,10 +72,12 @@ QByteArray PictureProvider::bytesOf(const QString& id) const {
     return {};
 }
 
-QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
-    const QImage image = decodeScaledPicture(bytesOf(id), requestedSize);
+QQuickTextureFactory* PictureProvider::requestTexture(const QString& id, QSize* size,
+                                                      const QSize& requestedSize) {
+    QImage image = decodeScaledPicture(bytesOf(id), requestedSize);
     if (size) *size = image.size();
-    return image;
+    if (image.isNull()) return nullptr;
+    return new OwnTexture(std::move(image));
 }
 
 }  // namespace snoopwick

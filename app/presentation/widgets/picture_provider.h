@@ -11,9 +11,9 @@
 namespace snoopwick {
 
 // Serves the game's pictures to QML ("image://picture/..."), from the asset bundle or from files
-// of installed packs, decoded no larger than the size that the Image asks for. An asynchronous
-// Image (every pack picture) loads on Qt's image threads; a synchronous one (the small logo) is
-// ready for the first frame.
+// of installed packs, decoded no larger than the size that the Image asks for, each a texture of
+// its own. An asynchronous Image (every pack picture) loads on Qt's image threads; a synchronous
+// one (the small logo) is ready for the first frame.
 class PictureProvider : public QQuickImageProvider {
 public:
     static constexpr const char* kName = "picture";
@@ -23,8 +23,9 @@ public:
     static QUrl assetUrl(const std::string& key);
     static QUrl fileUrl(const std::filesystem::path& file);
 
-    // A null image (the Image's error state) when the picture is missing or broken.
-    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+    // Null (the Image's error state) when the picture is missing or broken.
+    QQuickTextureFactory* requestTexture(const QString& id, QSize* size,
+                                         const QSize& requestedSize) override;
 
 private:
     QByteArray bytesOf(const QString& id) const;
