@@ -19,7 +19,10 @@ start_game
 wait_for_text board-title "Detective Robin"
 wait_for_text board-stats "⭐ 6   🗂️ 3 solved"
 wait_for_text pack-solved-quillmoor "3 / 10 solved"
-[ "$(count_shown case-card-)" = 10 ] || fail "the board shows $(count_shown case-card-) cases, not 10"
+# Only the rows near the screen are made: nine cards at first, the tenth on the way down.
+[ "$(count_shown case-card-)" -ge 9 ] || fail "the board shows $(count_shown case-card-) cases near the screen, not 9"
+scroll_to case-card-dinosaur-missing-bone
+scroll_to case-card-missing-museum-crown
 wait_for board-random
 
 for size in 1280x800:3 700x800:2 480x800:1; do

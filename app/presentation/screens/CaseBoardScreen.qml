@@ -139,7 +139,8 @@ FocusScope {
                     Repeater {
                         model: row.kind === CaseBoardRows.Heading ? 1 : 0
                         Item {
-                            implicitHeight: heading.implicitHeight + Theme.spacingL
+                            width: content.width
+                            height: heading.implicitHeight + Theme.spacingL
                             BoardHeading {
                                 id: heading
                                 width: content.width
@@ -153,7 +154,8 @@ FocusScope {
                     Repeater {
                         model: row.kind === CaseBoardRows.Pack ? 1 : 0
                         Item {
-                            implicitHeight: header.implicitHeight + Theme.spacingS + Theme.spacingM
+                            width: content.width
+                            height: header.implicitHeight + Theme.spacingS + Theme.spacingM
                             PackHeading {
                                 id: header
                                 y: Theme.spacingS

@@ -268,7 +268,7 @@ AppNavigation {
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
 }
 
-TEST(CaseBoardScreen, OnlyTheCardsNearTheScreenExistAndTheHeadingStaysOnTopWhenTheWidthChanges) {
+TEST(CaseBoardScreen, OnlyTheCardsNearTheScreenExistAndTheHeadingStaysOnTopOfThemWhenTheWidthChanges) {
     testing::QmlHarness harness;
     harness.window().resize(400, 500);
     QQuickItem* screen = harness.load(R"(
@@ -289,6 +289,15 @@ CaseBoardScreen { width: 400; height: 500 })");
     ASSERT_TRUE(testing::waitUntil([&] { return cardsMade() > 0; }));
     EXPECT_LT(cardsMade(), 10) << "one column of ten cards, of which a few fit near the screen";
 
+    // The first row of cards begins below the heading, not behind it.
+    const auto cardsBelowHeading = [&] {
+        QQuickItem* title = testing::findItem(screen, QStringLiteral("board-heading"));
+        QQuickItem* cards = testing::findItem(screen, QStringLiteral("pack-grid-quillmoor"));
+        return title && cards &&
+               cards->mapToScene({0, 0}).y() >= title->mapToScene({0, title->height()}).y();
+    };
+    EXPECT_TRUE(cardsBelowHeading());
+
     QQuickItem* heading = testing::findItem(screen, QStringLiteral("board-heading"));
     ASSERT_NE(heading, nullptr);
     const qreal top = heading->mapToScene({0, 0}).y();
@@ -301,6 +310,7 @@ CaseBoardScreen { width: 400; height: 500 })");
     heading = testing::findItem(screen, QStringLiteral("board-heading"));
     ASSERT_NE(heading, nullptr);
     EXPECT_NEAR(heading->mapToScene({0, 0}).y(), top, 1.0) << "the heading is still on top";
+    EXPECT_TRUE(cardsBelowHeading());
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
 }
 
