@@ -49,8 +49,9 @@ void registerPlugins(engine::Engine& engine, const std::filesystem::path& folder
         const Registration registration =
             registrationOf(library, std::string("snoopwick_register_") + plugin);
         if (!registration) {
-            std::fprintf(stderr, "The plug-in %s could not be loaded from %s\n", plugin,
-                         library.string().c_str());
+            // The file's name alone: the folder may hold characters that the console cannot show.
+            std::fprintf(stderr, "The plug-in %s could not be loaded (%s)\n", plugin,
+                         library.filename().string().c_str());
             continue;
         }
         registration(&engine.registrarForPlugin(plugin));
