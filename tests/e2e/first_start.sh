@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The game's first start, end to end, in a real window: the welcome screen comes first; typing a
-# nickname and pressing the start button brings the case board, which greets the detective by the
-# stored nickname; the next start goes straight to the board. Keeps screenshots of what it saw.
+# The game's first start, end to end, in a real window: the welcome screen comes first, and the
+# plug-ins are loaded once it is drawn; typing a nickname and pressing the start button brings the
+# case board, which greets the detective by the stored nickname; the next start goes straight to
+# the board. Keeps screenshots of what it saw.
 #
 #   first_start.sh <snoopwick program> <screenshot folder>
 source "$(dirname "$0")/lib.sh"
@@ -18,10 +19,18 @@ expect_screen() {
     screenshot "$2"
 }
 
+# The plug-ins (sound, speech, the browser) that the program loads once its first frame is drawn.
+plugins_loaded() {
+    [ "$(grep -oE 'libsnoopwick_(audio_playback|text_to_speech|open_in_browser)\.so' \
+        "/proc/$game/maps" | sort -u | wc -l)" = 3 ]
+}
+
 start_game
 size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [ "$size" = 1280x800 ] || fail "the window is $size, not 1280x800"
 expect_screen welcome first-start-1-welcome.png
+poll plugins_loaded || fail "the plug-ins were not loaded after the first frame"
+! grep -q 'could not be loaded' "$home/game.log" || fail "a plug-in could not be loaded"
 
 click_item nickname
 wait_for_keyboard
