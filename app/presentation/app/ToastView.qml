@@ -32,9 +32,11 @@ Item {
             wrapMode: Text.Wrap
         }
 
-        // Every new toast comes in afresh; a replaced one is simply gone.
+        // Every new toast comes in afresh; a replaced one is simply gone. Not run at the start,
+        // when no toast shows: it would keep the window drawing frames for nothing.
         NumberAnimation on opacity {
             id: entrance
+            running: false
             from: 0
             to: 1
             duration: Theme.toastFadeMs
