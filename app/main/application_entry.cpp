@@ -12,20 +12,21 @@
 #include <QStandardPaths>
 #include <cstdio>
 #include <iostream>
-#include <stdexcept>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "app/after_next_frame.h"
 #include "app/fonts.h"
+#include "app/qml_plugin_preload.h"
 #include "app/quick_file_dialogs.h"
 #include "app/view_model.h"
 #include "application/providers.h"
 #include "engine/application_module.h"
 #include "platform/qt/qt_browser.h"
-#include "platform/qt/qt_task_runner.h"
 #include "platform/qt/qt_preference_store.h"
 #include "platform/qt/qt_secure_random.h"
+#include "platform/qt/qt_task_runner.h"
 #include "platform/std/folder_asset_bundle.h"
 #include "platform/std/local_file_system.h"
 #include "platform/std/system_clock.h"
@@ -118,7 +119,8 @@ std::unique_ptr<QQuickItem> createRoot(QQmlEngine& qml, QQuickWindow& view, cons
 // which ends the program once its sentence is printed.
 std::unique_ptr<PuzzlePreview> previewFrom(const engine::ApplicationContext& context) {
     try {
-        const PuzzleRequest request = PuzzleRequest::parse(context.arguments, PuzzlePreview::kOption);
+        const PuzzleRequest request =
+            PuzzleRequest::parse(context.arguments, PuzzlePreview::kOption);
         return std::make_unique<PuzzlePreview>(request, context.endProgram, std::cout);
     } catch (const std::invalid_argument& error) {
         std::cerr << "snoopwick: " << error.what() << std::endl;
@@ -126,6 +128,9 @@ std::unique_ptr<PuzzlePreview> previewFrom(const engine::ApplicationContext& con
         return nullptr;
     }
 }
+
+// Started before the view is made, finished before anything of the game is created.
+std::optional<fonts::GameFontLoading> fontLoading;
 
 }  // namespace
 
@@ -139,7 +144,7 @@ SNOOPWICK_ENTRY_POINT void snoopwick_prepare_toolkit(const std::filesystem::path
     // time); anything that Qt Quick Controls makes for them, such as tool tips, takes the plain
     // style, which the theme can dress.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-    fonts::loadGameFonts(assetFolder / "fonts");
+    fontLoading.emplace(assetFolder / "fonts");
 }
 
 // Before the view exists: the first screen's types start loading on the QML engine's loader
@@ -148,6 +153,7 @@ SNOOPWICK_ENTRY_POINT void snoopwick_prepare_toolkit(const std::filesystem::path
 SNOOPWICK_ENTRY_POINT void snoopwick_prepare_screens(QQmlEngine& qml,
                                                      const std::vector<std::string>& arguments) {
     addModuleImports(qml);
+    preloadQmlPlugins(qml, kFirstScreenPlugins);
     auto* loading = new QQmlComponent(&qml, rootUrl(arguments), QQmlComponent::Asynchronous, &qml);
     QObject::connect(loading, &QQmlComponent::statusChanged, loading,
                      [loading](QQmlComponent::Status status) {
@@ -157,6 +163,10 @@ SNOOPWICK_ENTRY_POINT void snoopwick_prepare_screens(QQmlEngine& qml,
 
 SNOOPWICK_ENTRY_POINT engine::RunningApplication* snoopwick_application_main(
     const engine::ApplicationContext& context) {
+    if (fontLoading) {
+        fontLoading->finish();
+        fontLoading.reset();
+    }
     auto application = std::make_unique<GameApplication>();
     if (PuzzlePreview::isAskedFor(context.arguments)) {
         application->preview = previewFrom(context);
@@ -190,8 +200,9 @@ SNOOPWICK_ENTRY_POINT engine::RunningApplication* snoopwick_application_main(
     }
     if (!application->root) return nullptr;
     // The first screen says nothing: the speech engine is made once it is drawn.
-    afterNextFrame(context.view, *application->root,
-                   [&registry = *application->registry] { registry.audioService().prepareSpeech(); });
+    afterNextFrame(context.view, *application->root, [&registry = *application->registry] {
+        registry.audioService().prepareSpeech();
+    });
     return application.release();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <future>
 
 namespace snoopwick::fonts {
 
@@ -17,5 +18,17 @@ QString emoji();
 // Registers the game's own font files from `folder` and makes the text family the default.
 // A missing file leaves the system's fallback in place; the game still starts.
 void loadGameFonts(const std::filesystem::path& folder);
+
+// The same in two halves, so that reading the files overlaps the making of the view: they are
+// registered on a thread of their own (Qt's font database may be used from any thread), and
+// `finish`, on the GUI thread, waits for them and makes the text family the default.
+class GameFontLoading {
+public:
+    explicit GameFontLoading(std::filesystem::path folder);
+    void finish();
+
+private:
+    std::future<void> registered_;
+};
 
 }  // namespace snoopwick::fonts
