@@ -30,7 +30,9 @@ FocusScope {
     }
 
     function openParentArea() {
-        parentGate.showParentGate(function (passed) {
+        parentGate.active = true
+        const gate = parentGate.item as ParentGate
+        gate.showParentGate(function (passed) {
             // Only from the board itself: nothing may have been opened over it meanwhile.
             if (passed && navigation && navigation.depth === 1)
                 navigation.kidRoute(Qt.resolvedUrl("parent/ParentAreaScreen.qml"))
@@ -198,8 +200,12 @@ FocusScope {
         }
     }
 
-    ParentGate {
+    // Made when it is first asked for: the board's first frame does not lay out a dialog that it
+    // does not show.
+    Loader {
         id: parentGate
         anchors.fill: parent
+        active: false
+        source: Qt.resolvedUrl("parent/ParentGate.qml")
     }
 }
