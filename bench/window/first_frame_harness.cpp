@@ -1,9 +1,11 @@
 // Measures, for each program given, the time from starting the process to its first frame on
 // screen: the first drawing (an X damage event) in a window that it maps. The programs run in
 // turn, `runs` times each, every time with a fresh home folder so that each start is a first
-// start. Prints every run and the median of each program, in milliseconds.
+// start; with --onboarded the folder holds the game's settings of a player who has seen the
+// welcome screen, so that the game starts at the case board as on every later start. Prints
+// every run and the median of each program, in milliseconds.
 //
-//   first_frame_harness <runs> <program> [<program> ...]      (needs an X display: Xvfb)
+//   first_frame_harness [--onboarded] <runs> <program> [<program> ...]   (needs an X display: Xvfb)
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -16,8 +18,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -40,9 +44,15 @@ pid_t start(const std::string& program, const std::string& home) {
 
 // Milliseconds from the start of `program` to the first damage of a window that it mapped; a
 // negative value when nothing was drawn within 20 seconds.
-double timeToFirstFrame(Display* display, int damageEvent, const std::string& program) {
+double timeToFirstFrame(Display* display, int damageEvent, const std::string& program,
+                        bool onboarded) {
     char folder[] = "/tmp/first-frame-XXXXXX";
     const std::string home = mkdtemp(folder);
+    if (onboarded) {
+        const std::filesystem::path settings = std::filesystem::path(home) / ".config/Brambleworks";
+        std::filesystem::create_directories(settings);
+        std::ofstream(settings / "Snoopwick.conf") << "[General]\nonboarded=true\n";
+    }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, True);  // forget events of earlier runs
 
@@ -78,8 +88,13 @@ double timeToFirstFrame(Display* display, int damageEvent, const std::string& pr
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool onboarded = argc > 1 && std::string_view(argv[1]) == "--onboarded";
+    if (onboarded) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <runs> <program> [<program> ...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--onboarded] <runs> <program> [<program> ...]\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
@@ -95,7 +110,7 @@ int main(int argc, char** argv) {
     std::vector<std::vector<double>> times(programs.size());
     for (int run = 0; run < runs; ++run) {
         for (std::size_t i = 0; i < programs.size(); ++i) {
-            const double ms = timeToFirstFrame(display, damageEvent, programs[i]);
+            const double ms = timeToFirstFrame(display, damageEvent, programs[i], onboarded);
             std::printf("run %d  %-40s %8.1f ms\n", run + 1,
                         std::filesystem::path(programs[i]).filename().c_str(), ms);
             if (ms >= 0) times[i].push_back(ms);
