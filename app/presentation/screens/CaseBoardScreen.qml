@@ -39,6 +39,10 @@ FocusScope {
         })
     }
 
+    FirstFrame {
+        id: boardDrawn
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.pageBackground
@@ -106,8 +110,9 @@ FocusScope {
             visible: boardModel.status === CaseBoardViewModel.Ready
             model: boardModel.rows
             reuseItems: true
-            // Rows of half a screen above and below stay made, for smooth scrolling.
-            cacheBuffer: Math.max(0, height / 2)
+            // Rows of half a screen above and below stay made, for smooth scrolling: from the
+            // board's first frame on, which makes only the rows that it shows.
+            cacheBuffer: boardDrawn.drawn ? Math.max(0, height / 2) : 0
             topMargin: Theme.spacingXl
             bottomMargin: Theme.spacingXxl
             // Always draggable, also when the list is shorter than the screen.
