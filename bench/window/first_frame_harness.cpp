@@ -89,16 +89,13 @@ double timeToFirstFrame(Display* display, int damageEvent, const std::string& pr
 
 int main(int argc, char** argv) {
     const bool onboarded = argc > 1 && std::string_view(argv[1]) == "--onboarded";
-    if (onboarded) {
-        --argc;
-        ++argv;
-    }
-    if (argc < 3) {
+    const int first = onboarded ? 2 : 1;  // the runs, then the programs
+    if (argc < first + 2) {
         std::fprintf(stderr, "usage: %s [--onboarded] <runs> <program> [<program> ...]\n", argv[0]);
         return 2;
     }
-    const int runs = std::atoi(argv[1]);
-    const std::vector<std::string> programs(argv + 2, argv + argc);
+    const int runs = std::atoi(argv[first]);
+    const std::vector<std::string> programs(argv + first + 1, argv + argc);
     Display* display = XOpenDisplay(nullptr);
     int damageEvent = 0, damageError = 0;
     if (!display || !XDamageQueryExtension(display, &damageEvent, &damageError)) {
