@@ -100,8 +100,8 @@ bool isWhiteSpace(char32_t c) {
 }
 
 bool isEmojiPart(char32_t c) {
-    return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || c == 0xFE0F ||
-           c == 0x200D;
+    return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || c == 0x2B50 ||
+           c == 0xFE0F || c == 0x200D;
 }
 
 std::u32string toCodePoints(std::string_view utf8) {

@@ -46,8 +46,9 @@ std::string fromCodePoints(std::u32string_view codePoints);
 // Unicode White_Space, and U+FEFF.
 bool isWhiteSpace(char32_t c);
 
-// A code point of the game's emoji: the pictographs, symbols and dingbats, the emoji variation
-// selector U+FE0F and the zero-width joiner U+200D that glues several into one picture.
+// A code point of the game's emoji: the pictographs, symbols and dingbats, the star U+2B50, the
+// emoji variation selector U+FE0F and the zero-width joiner U+200D that glues several into one
+// picture.
 bool isEmojiPart(char32_t c);
 
 // ASCII lower-case copy; other bytes are kept.

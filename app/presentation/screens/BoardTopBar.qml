@@ -43,14 +43,13 @@ Rectangle {
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: Theme.titleMinPixelSize
             }
-            Text {
+            EmojiLine {
                 objectName: "board-stats"
                 Layout.fillWidth: true
                 text: bar.statsLine
                 font: Theme.titleMedium
                 color: Theme.gold
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.subtitleMinPixelSize
+                minimumScale: Theme.subtitleMinPixelSize / Theme.titleMedium.pixelSize
                 Accessible.role: Accessible.StaticText
                 Accessible.name: bar.statsAnnouncement
             }

@@ -128,9 +128,16 @@ T.AbstractButton {
             Layout.bottomMargin: Theme.spacingM
             spacing: Theme.spacingS
 
+            // The pin is a picture: as a glyph of the text it would need a material of its own.
+            // It stands a space's width from the place.
+            EmojiText {
+                Layout.rightMargin: Theme.spacingXs - parent.spacing
+                text: "📍"
+                size: Theme.bodyMedium.pixelSize
+            }
             Text {
                 Layout.fillWidth: true
-                text: "📍 " + card.location
+                text: card.location
                 font: Theme.bodyMedium
                 color: Theme.slate
                 elide: Text.ElideRight

@@ -17,4 +17,15 @@ TEST(InlineEmoji, EachRunOfEmojiBecomesOnePictureAndTheRestIsEscaped) {
     EXPECT_EQ(withEmojiPictures(QString(), 20), QString());
 }
 
+TEST(InlineEmoji, ASentenceIsCutIntoRunsOfEmojiAndOfTheTextBetween) {
+    const std::vector<EmojiRun> stats = emojiRuns(QStringLiteral("⭐ 4   🗂️ 2 solved"));
+    EXPECT_EQ(stats, (std::vector<EmojiRun>{{QStringLiteral("⭐"), true},
+                                            {QStringLiteral(" 4   "), false},
+                                            {QStringLiteral("🗂️"), true},
+                                            {QStringLiteral(" 2 solved"), false}}));
+    EXPECT_EQ(emojiRuns(QStringLiteral("Quillmoor")),
+              (std::vector<EmojiRun>{{QStringLiteral("Quillmoor"), false}}));
+    EXPECT_TRUE(emojiRuns(QString()).empty());
+}
+
 }  // namespace snoopwick
