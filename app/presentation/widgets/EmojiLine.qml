@@ -4,8 +4,8 @@ import Snoopwick
 
 // One line of text whose emoji are EmojiText pictures rather than glyphs of the text: colour
 // glyphs need a material of their own, which the first frame that shows them pays for. Shrinks
-// to fit a narrower width, never below `minimumScale`, and is never cut. Decoration only: the
-// user of the line gives what screen readers say.
+// to fit a narrower width, as a text that fits its width horizontally does, down to
+// `minimumScale`. The user of the line gives what screen readers say.
 Item {
     id: line
 

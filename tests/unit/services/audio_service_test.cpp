@@ -162,6 +162,7 @@ TEST(AudioServiceForSpeech, CleansTextForTheSpeechEngine) {
         {"Sunny \u2600\uFE0F day", "Sunny day"},
         {"family \U0001F468\u200D\U0001F469\u200D\U0001F467 time", "family time"},
         {"Caf\u00E9 \u2713", "Caf\u00E9"},
+        {"Case complete \u2B50", "Case complete"},
         {"Wait \u2014 what?", "Wait, what?"},
         {"one\u2013two", "one, two"},
         {"a \u2014 \u2014 b", "a, , b"},
