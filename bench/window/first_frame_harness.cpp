@@ -1,9 +1,11 @@
 // Measures, for each program given, the time from starting the process to its first frame on
 // screen: the first drawing (an X damage event) in a window that it maps. The programs run in
 // turn, `runs` times each, every time with a fresh home folder so that each start is a first
-// start; with --onboarded the folder holds the game's settings of a player who has seen the
-// welcome screen, so that the game starts at the case board as on every later start. Prints
-// every run and the median of each program, in milliseconds.
+// start. With --onboarded each run is a later start instead, as a player has it every day: its
+// folder is a copy of one in which the program has already run once, for two seconds after its
+// first frame, with the game's settings of a player who has seen the welcome screen. So the game
+// starts at the case board, and what a program keeps between runs (Qt's shader cache, the game's
+// emoji pictures) is there. Prints every run and the median of each program, in milliseconds.
 //
 //   first_frame_harness [--onboarded] <runs> <program> [<program> ...]   (needs an X display: Xvfb)
 
@@ -42,22 +44,22 @@ pid_t start(const std::string& program, const std::string& home) {
     return pid;
 }
 
-// Milliseconds from the start of `program` to the first damage of a window that it mapped; a
-// negative value when nothing was drawn within 20 seconds.
-double timeToFirstFrame(Display* display, int damageEvent, const std::string& program,
-                        bool onboarded) {
+std::filesystem::path newHome() {
     char folder[] = "/tmp/first-frame-XXXXXX";
-    const std::string home = mkdtemp(folder);
-    if (onboarded) {
-        const std::filesystem::path settings = std::filesystem::path(home) / ".config/Brambleworks";
-        std::filesystem::create_directories(settings);
-        std::ofstream(settings / "Snoopwick.conf") << "[General]\nonboarded=true\n";
-    }
+    return mkdtemp(folder);
+}
+
+// Milliseconds from the start of `program` to the first damage of a window that it mapped; a
+// negative value when nothing was drawn within 20 seconds. The program runs in `home`, and is
+// ended `settle` after that first frame.
+double timeToFirstFrame(Display* display, int damageEvent, const std::string& program,
+                        const std::filesystem::path& home,
+                        std::chrono::milliseconds settle = std::chrono::milliseconds(0)) {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, True);  // forget events of earlier runs
 
     const auto begin = Clock::now();
-    const pid_t pid = start(program, home);
+    const pid_t pid = start(program, home.string());
     std::set<Window> mapped;
     std::vector<Damage> damages;
     double elapsed = -1;
@@ -78,9 +80,29 @@ double timeToFirstFrame(Display* display, int damageEvent, const std::string& pr
                 elapsed = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
         }
     }
+    if (elapsed >= 0) usleep(static_cast<useconds_t>(settle.count()) * 1000);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XSync(display, True);
+    return elapsed;
+}
+
+// A home folder as a player's is after the first start: see the top of the file.
+std::filesystem::path laterStartHome(Display* display, int damageEvent, const std::string& program) {
+    const std::filesystem::path home = newHome();
+    const std::filesystem::path settings = home / ".config/Brambleworks";
+    std::filesystem::create_directories(settings);
+    std::ofstream(settings / "Snoopwick.conf") << "[General]\nonboarded=true\n";
+    timeToFirstFrame(display, damageEvent, program, home, std::chrono::seconds(2));
+    return home;
+}
+
+// One timed start of `program`, in a fresh home folder that is a copy of `from` when given.
+double timedStart(Display* display, int damageEvent, const std::string& program,
+                  const std::filesystem::path* from) {
+    const std::filesystem::path home = newHome();
+    if (from) std::filesystem::copy(*from, home, std::filesystem::copy_options::recursive);
+    const double elapsed = timeToFirstFrame(display, damageEvent, program, home);
     std::filesystem::remove_all(home);
     return elapsed;
 }
@@ -104,10 +126,16 @@ int main(int argc, char** argv) {
     }
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });  // windows come and go
 
+    std::vector<std::filesystem::path> laterStartHomes;
+    if (onboarded) {
+        for (const std::string& program : programs)
+            laterStartHomes.push_back(laterStartHome(display, damageEvent, program));
+    }
     std::vector<std::vector<double>> times(programs.size());
     for (int run = 0; run < runs; ++run) {
         for (std::size_t i = 0; i < programs.size(); ++i) {
-            const double ms = timeToFirstFrame(display, damageEvent, programs[i], onboarded);
+            const double ms = timedStart(display, damageEvent, programs[i],
+                                         onboarded ? &laterStartHomes[i] : nullptr);
             std::printf("run %d  %-40s %8.1f ms\n", run + 1,
                         std::filesystem::path(programs[i]).filename().c_str(), ms);
             if (ms >= 0) times[i].push_back(ms);
@@ -120,5 +148,6 @@ int main(int argc, char** argv) {
         std::printf("median %-40s %8.1f ms  (%zu runs)\n",
                     std::filesystem::path(programs[i]).filename().c_str(), t[t.size() / 2], t.size());
     }
+    for (const auto& home : laterStartHomes) std::filesystem::remove_all(home);
     XCloseDisplay(display);
 }

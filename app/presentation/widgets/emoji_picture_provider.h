@@ -5,18 +5,24 @@
 #include <QMutex>
 #include <QQuickImageProvider>
 #include <QString>
+#include <filesystem>
+#include <optional>
+
+#include "widgets/emoji_picture_files.h"
 
 namespace snoopwick {
 
 // Serves colour emoji as pictures to QML ("image://emoji/<percent-encoded emoji>", the font's
 // pixel size as the Image's source height). The colour emoji font keeps each glyph as a PNG that
 // Qt decodes again every time a Text lays it out; a picture is drawn once per emoji and size and
-// kept for the life of the program, so that a page full of emoji costs no decoding.
+// kept for the life of the program, so that a page full of emoji costs no decoding. With a
+// folder to keep them in, the pictures also outlive the program (emoji_picture_files.h).
 class EmojiPictureProvider : public QQuickImageProvider {
 public:
     static constexpr const char* kName = "emoji";
 
-    explicit EmojiPictureProvider(QString family);
+    explicit EmojiPictureProvider(QString family,
+                                  std::optional<std::filesystem::path> keptFolder = std::nullopt);
 
     // The emoji drawn at a font pixel size of `requestedSize`'s height (32 without one), on a
     // transparent picture as wide as its advance and as high as the font's line; a null image
@@ -25,10 +31,13 @@ public:
 
 private:
     QImage draw(const QString& emoji, int pixelSize) const;
+    const EmojiPictureFiles* files();
 
     const QString family_;
     QMutex mutex_;  // an asynchronous Image asks from one of Qt's image threads
     QHash<QString, QImage> pictures_;  // by "<pixel size>/<id>"
+    std::optional<std::filesystem::path> keptFolder_;
+    std::optional<EmojiPictureFiles> files_;  // made at the first request: it reads the font
 };
 
 }  // namespace snoopwick

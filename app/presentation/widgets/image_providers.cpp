@@ -6,11 +6,12 @@
 
 namespace snoopwick {
 
-void addImageProviders(QQmlEngine& engine, std::shared_ptr<const AssetBundle> assets) {
+void addImageProviders(QQmlEngine& engine, std::shared_ptr<const AssetBundle> assets,
+                       std::optional<std::filesystem::path> emojiFolder) {
     engine.addImageProvider(QLatin1String(PictureProvider::kName),
                             new PictureProvider(std::move(assets)));
     engine.addImageProvider(QLatin1String(EmojiPictureProvider::kName),
-                            new EmojiPictureProvider(fonts::emoji()));
+                            new EmojiPictureProvider(fonts::emoji(), std::move(emojiFolder)));
 }
 
 }  // namespace snoopwick

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
+#include <QThreadPool>
 #include <QUrl>
+#include <filesystem>
 
 #include "app/fonts.h"
+#include "widgets/emoji_picture_files.h"
 #include "widgets/emoji_picture_provider.h"
 
 namespace snoopwick {
@@ -21,6 +27,13 @@ bool hasColour(const QImage& picture) {
         }
     return false;
 }
+
+std::filesystem::path pathOf(const QTemporaryDir& folder) {
+    return std::filesystem::path(folder.path().toStdU16String());
+}
+
+// Pictures are kept on a worker thread.
+void waitUntilKept() { QThreadPool::globalInstance()->waitForDone(); }
 
 }  // namespace
 
@@ -47,6 +60,80 @@ TEST(EmojiPicture, AnEmojiOfSeveralCodePointsIsOnePictureAndNothingIsNoPicture) 
     ASSERT_FALSE(detective.isNull());
     EXPECT_LT(detective.width(), 2 * detective.height());
     EXPECT_TRUE(provider.requestImage(QString(), nullptr, QSize(0, 40)).isNull());
+}
+
+TEST(EmojiPicture, ALaterRunReadsThePictureThatAnEarlierRunDrew) {
+    QTemporaryDir folder;
+    const QString apple = idOf(QStringLiteral("🍎"));
+    QSize drawn;
+    {
+        EmojiPictureProvider earlier(fonts::emoji(), pathOf(folder));
+        drawn = earlier.requestImage(apple, nullptr, QSize(0, 48)).size();
+        waitUntilKept();
+    }
+    // The kept file's pixels are painted white, so that a picture drawn anew would show.
+    const QStringList revisions = QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(revisions.size(), 1);
+    const QString revision = folder.filePath(revisions.first());
+    ASSERT_EQ(QDir(revision).entryList(QDir::Files).size(), 1);
+    QFile file(revision + u'/' + QDir(revision).entryList(QDir::Files).first());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 pixelBytes = qint64(drawn.width()) * drawn.height() * 4;
+    ASSERT_TRUE(file.seek(file.size() - pixelBytes));
+    file.write(QByteArray(pixelBytes, '\xff'));
+    file.close();
+
+    EmojiPictureProvider later(fonts::emoji(), pathOf(folder));
+    QSize size;
+    const QImage read = later.requestImage(apple, &size, QSize(0, 48));
+    EXPECT_EQ(size, drawn);
+    EXPECT_EQ(read.pixel(0, 0), 0xffffffff);
+    EXPECT_TRUE(hasColour(later.requestImage(apple, nullptr, QSize(0, 24))));  // not kept yet
+}
+
+TEST(EmojiPictureFiles, KeepsPicturesOfOneFontRevisionAndForgetsTheOthers) {
+    QTemporaryDir folder;
+    QImage red(12, 10, QImage::Format_ARGB32_Premultiplied);
+    red.fill(Qt::red);
+    const EmojiPictureFiles old(pathOf(folder), QStringLiteral("old"));
+    old.keep(QStringLiteral("10/a"), red);
+    waitUntilKept();
+    EXPECT_EQ(old.read(QStringLiteral("10/a")), red);
+    EXPECT_TRUE(old.read(QStringLiteral("10/b")).isNull());
+
+    const EmojiPictureFiles updated(pathOf(folder), QStringLiteral("new"));
+    EXPECT_TRUE(updated.read(QStringLiteral("10/a")).isNull());
+    updated.keep(QStringLiteral("10/a"), red.convertToFormat(QImage::Format_RGB32));
+    waitUntilKept();
+    EXPECT_EQ(updated.read(QStringLiteral("10/a")), red);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("new")});
+}
+
+TEST(EmojiPictureFiles, AFileThatIsCutShortOrNotOursCountsAsMissing) {
+    QTemporaryDir folder;
+    QImage blue(8, 8, QImage::Format_ARGB32_Premultiplied);
+    blue.fill(Qt::blue);
+    const EmojiPictureFiles files(pathOf(folder), QStringLiteral("r"));
+    files.keep(QStringLiteral("8/x"), blue);
+    waitUntilKept();
+    const QDir revision(folder.filePath(QStringLiteral("r")));
+    ASSERT_EQ(revision.entryList(QDir::Files).size(), 1);
+    QFile file(revision.filePath(revision.entryList(QDir::Files).first()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+
+    QByteArray otherTag = whole;
+    otherTag[0] = 'x';
+    QByteArray hugeWidth = whole;
+    hugeWidth[4] = '\x7f';
+    for (const QByteArray& bytes : {whole.left(whole.size() - 1), otherTag, hugeWidth, QByteArray()}) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        EXPECT_TRUE(files.read(QStringLiteral("8/x")).isNull()) << bytes.size() << " bytes";
+    }
 }
 
 }  // namespace snoopwick
