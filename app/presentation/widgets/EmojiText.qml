@@ -9,7 +9,9 @@ Image {
     property string text
     property real size: Theme.emojiS  // the font's pixel size
 
-    source: text.trim() === "" ? "" : "image://emoji/" + encodeURIComponent(text)
+    // Drawn once it shows: a hidden one (a failure message, a fallback, a badge not yet earned)
+    // costs its first frame nothing.
+    source: !visible || text.trim() === "" ? "" : "image://emoji/" + encodeURIComponent(text)
     sourceSize.height: Math.round(size)
     fillMode: Image.Pad
     horizontalAlignment: Image.AlignHCenter

@@ -35,6 +35,18 @@ std::filesystem::path pathOf(const QTemporaryDir& folder) {
 // Pictures are kept on a worker thread.
 void waitUntilKept() { QThreadPool::globalInstance()->waitForDone(); }
 
+QImage filled(int width, int height, Qt::GlobalColor colour) {
+    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(colour);
+    return picture;
+}
+
+// The path of the one file in `folder`; empty when it holds none or several.
+QString onlyFileIn(const QString& folder) {
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    return files.size() == 1 ? QDir(folder).filePath(files.first()) : QString();
+}
+
 }  // namespace
 
 TEST(EmojiPicture, IsDrawnInColourOncePerEmojiAndSize) {
@@ -74,9 +86,7 @@ TEST(EmojiPicture, ALaterRunReadsThePictureThatAnEarlierRunDrew) {
     // The kept file's pixels are painted white, so that a picture drawn anew would show.
     const QStringList revisions = QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(revisions.size(), 1);
-    const QString revision = folder.filePath(revisions.first());
-    ASSERT_EQ(QDir(revision).entryList(QDir::Files).size(), 1);
-    QFile file(revision + u'/' + QDir(revision).entryList(QDir::Files).first());
+    QFile file(onlyFileIn(folder.filePath(revisions.first())));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     const qint64 pixelBytes = qint64(drawn.width()) * drawn.height() * 4;
     ASSERT_TRUE(file.seek(file.size() - pixelBytes));
@@ -93,8 +103,7 @@ TEST(EmojiPicture, ALaterRunReadsThePictureThatAnEarlierRunDrew) {
 
 TEST(EmojiPictureFiles, KeepsPicturesOfOneFontRevisionAndForgetsTheOthers) {
     QTemporaryDir folder;
-    QImage red(12, 10, QImage::Format_ARGB32_Premultiplied);
-    red.fill(Qt::red);
+    const QImage red = filled(12, 10, Qt::red);
     const EmojiPictureFiles old(pathOf(folder), QStringLiteral("old"));
     old.keep(QStringLiteral("10/a"), red);
     waitUntilKept();
@@ -112,14 +121,10 @@ TEST(EmojiPictureFiles, KeepsPicturesOfOneFontRevisionAndForgetsTheOthers) {
 
 TEST(EmojiPictureFiles, AFileThatIsCutShortOrNotOursCountsAsMissing) {
     QTemporaryDir folder;
-    QImage blue(8, 8, QImage::Format_ARGB32_Premultiplied);
-    blue.fill(Qt::blue);
     const EmojiPictureFiles files(pathOf(folder), QStringLiteral("r"));
-    files.keep(QStringLiteral("8/x"), blue);
+    files.keep(QStringLiteral("8/x"), filled(8, 8, Qt::blue));
     waitUntilKept();
-    const QDir revision(folder.filePath(QStringLiteral("r")));
-    ASSERT_EQ(revision.entryList(QDir::Files).size(), 1);
-    QFile file(revision.filePath(revision.entryList(QDir::Files).first()));
+    QFile file(onlyFileIn(folder.filePath(QStringLiteral("r"))));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray whole = file.readAll();
     file.close();

@@ -45,6 +45,25 @@ TEST(StarRow, IsOneScreenReaderElementNamingBothNumbers) {
     }
 }
 
+TEST(EmojiText, AHiddenEmojiIsDrawnOnlyOnceItShows) {
+    testing::QmlHarness harness;
+    QQuickItem* scene = harness.load(R"(
+        import QtQuick
+        import Snoopwick
+        Item {
+            EmojiText { objectName: "hidden"; visible: false; text: "🏅" }
+        })");
+    ASSERT_NE(scene, nullptr);
+    QQuickItem* emoji = testing::findItem(scene, "hidden");
+    ASSERT_NE(emoji, nullptr);
+    EXPECT_TRUE(property(emoji, "source").toUrl().isEmpty());
+    EXPECT_EQ(emoji->implicitWidth(), 0);
+
+    emoji->setVisible(true);
+    EXPECT_FALSE(property(emoji, "source").toUrl().isEmpty());
+    EXPECT_GT(emoji->implicitWidth(), 0);  // drawn at once, laid out in the same frame
+}
+
 TEST(IconButton, ShowsItsTipInABoxAroundTheTextWhenItHasTheKeyboardFocus) {
     testing::QmlHarness harness;
     QQuickItem* button = harness.load(
