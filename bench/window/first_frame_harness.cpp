@@ -88,7 +88,8 @@ double timeToFirstFrame(Display* display, int damageEvent, const std::string& pr
 }
 
 // A home folder as a player's is after the first start: see the top of the file.
-std::filesystem::path laterStartHome(Display* display, int damageEvent, const std::string& program) {
+std::filesystem::path laterStartHome(Display* display, int damageEvent,
+                                     const std::string& program) {
     const std::filesystem::path home = newHome();
     const std::filesystem::path settings = home / ".config/Brambleworks";
     std::filesystem::create_directories(settings);

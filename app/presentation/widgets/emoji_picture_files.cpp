@@ -62,18 +62,20 @@ void removeOtherRevisions(const std::filesystem::path& folder, const std::filesy
 EmojiPictureFiles::EmojiPictureFiles(std::filesystem::path folder, const QString& fontRevision)
     : folder_(std::move(folder)), revisionFolder_(folder_ / fontRevision.toStdU16String()) {}
 
-QImage EmojiPictureFiles::read(const QString& key) const { return readPicture(fileFor(key)); }
+QImage EmojiPictureFiles::read(const QString& key) const {
+    return readPicture(fileFor(key));
+}
 
 void EmojiPictureFiles::keep(const QString& key, const QImage& picture) const {
-    QThreadPool::globalInstance()->start([folder = folder_, revisionFolder = revisionFolder_, file = fileFor(key),
-                       picture] {
-        std::error_code error;
-        if (!std::filesystem::exists(revisionFolder, error)) {
-            removeOtherRevisions(folder, revisionFolder);
-            std::filesystem::create_directories(revisionFolder, error);
-        }
-        writePicture(file, picture);
-    });
+    QThreadPool::globalInstance()->start(
+        [folder = folder_, revisionFolder = revisionFolder_, file = fileFor(key), picture] {
+            std::error_code error;
+            if (!std::filesystem::exists(revisionFolder, error)) {
+                removeOtherRevisions(folder, revisionFolder);
+                std::filesystem::create_directories(revisionFolder, error);
+            }
+            writePicture(file, picture);
+        });
 }
 
 // A key holds an emoji and a size; its hash makes a file name that every file system takes.

@@ -133,7 +133,8 @@ TEST(EmojiPictureFiles, AFileThatIsCutShortOrNotOursCountsAsMissing) {
     otherTag[0] = 'x';
     QByteArray hugeWidth = whole;
     hugeWidth[4] = '\x7f';
-    for (const QByteArray& bytes : {whole.left(whole.size() - 1), otherTag, hugeWidth, QByteArray()}) {
+    const QByteArray cutShort = whole.left(whole.size() - 1);
+    for (const QByteArray& bytes : {cutShort, otherTag, hugeWidth, QByteArray()}) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
         file.close();
