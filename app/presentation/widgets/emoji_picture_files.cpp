@@ -57,25 +57,38 @@ void removeOtherRevisions(const std::filesystem::path& folder, const std::filesy
     }
 }
 
+bool holdsAtLeast(const std::filesystem::path& folder, std::size_t files) {
+    std::error_code error;
+    std::size_t found = 0;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (++found >= files) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-EmojiPictureFiles::EmojiPictureFiles(std::filesystem::path folder, const QString& fontRevision)
-    : folder_(std::move(folder)), revisionFolder_(folder_ / fontRevision.toStdU16String()) {}
+EmojiPictureFiles::EmojiPictureFiles(std::filesystem::path folder, const QString& fontRevision,
+                                     std::size_t mostPictures)
+    : folder_(std::move(folder)),
+      revisionFolder_(folder_ / fontRevision.toStdU16String()),
+      mostPictures_(mostPictures) {}
 
 QImage EmojiPictureFiles::read(const QString& key) const {
     return readPicture(fileFor(key));
 }
 
 void EmojiPictureFiles::keep(const QString& key, const QImage& picture) const {
-    QThreadPool::globalInstance()->start(
-        [folder = folder_, revisionFolder = revisionFolder_, file = fileFor(key), picture] {
-            std::error_code error;
-            if (!std::filesystem::exists(revisionFolder, error)) {
-                removeOtherRevisions(folder, revisionFolder);
-                std::filesystem::create_directories(revisionFolder, error);
-            }
-            writePicture(file, picture);
-        });
+    QThreadPool::globalInstance()->start([folder = folder_, revisionFolder = revisionFolder_,
+                                          file = fileFor(key), picture, most = mostPictures_] {
+        std::error_code error;
+        if (!std::filesystem::exists(revisionFolder, error)) {
+            removeOtherRevisions(folder, revisionFolder);
+            std::filesystem::create_directories(revisionFolder, error);
+        }
+        if (!holdsAtLeast(revisionFolder, most)) writePicture(file, picture);
+    });
 }
 
 // A key holds an emoji and a size; its hash makes a file name that every file system takes.

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <cstddef>
 #include <filesystem>
 
 namespace snoopwick {
@@ -11,11 +12,17 @@ namespace snoopwick {
 // engine for each size and a decode of the font's own picture for each emoji). The pictures of
 // one revision of the font lie in a folder of their own: an updated font is drawn anew, and the
 // folders of other revisions are removed when the first picture of a new one is kept. A file that
-// cannot be read counts as missing; the files are a cache, and losing them loses nothing.
+// cannot be read counts as missing; the files are a cache, and losing them loses nothing. Their
+// number is bounded, since some emoji follow the window's size (a scene's spots) and would
+// otherwise add files without end; the first screen's few are among the first ever kept.
 class EmojiPictureFiles {
 public:
-    // `folder` holds a folder per font revision; `fontRevision` names the current one.
-    EmojiPictureFiles(std::filesystem::path folder, const QString& fontRevision);
+    static constexpr std::size_t kMostPictures = 1000;
+
+    // `folder` holds a folder per font revision; `fontRevision` names the current one. Beyond
+    // `mostPictures` in it, pictures are no longer kept.
+    EmojiPictureFiles(std::filesystem::path folder, const QString& fontRevision,
+                      std::size_t mostPictures = kMostPictures);
 
     // The picture kept under `key`, or a null image.
     QImage read(const QString& key) const;
@@ -29,6 +36,7 @@ private:
 
     std::filesystem::path folder_;
     std::filesystem::path revisionFolder_;
+    std::size_t mostPictures_;
 };
 
 }  // namespace snoopwick

@@ -119,6 +119,18 @@ TEST(EmojiPictureFiles, KeepsPicturesOfOneFontRevisionAndForgetsTheOthers) {
               QStringList{QStringLiteral("new")});
 }
 
+TEST(EmojiPictureFiles, KeepsNoMorePicturesThanItsBound) {
+    QTemporaryDir folder;
+    const EmojiPictureFiles files(pathOf(folder), QStringLiteral("r"), 2);
+    for (const char* key : {"8/a", "8/b", "8/c"}) {
+        files.keep(QString::fromLatin1(key), filled(8, 8, Qt::green));
+        waitUntilKept();
+    }
+    EXPECT_FALSE(files.read(QStringLiteral("8/a")).isNull());
+    EXPECT_FALSE(files.read(QStringLiteral("8/b")).isNull());
+    EXPECT_TRUE(files.read(QStringLiteral("8/c")).isNull());
+}
+
 TEST(EmojiPictureFiles, AFileThatIsCutShortOrNotOursCountsAsMissing) {
     QTemporaryDir folder;
     const EmojiPictureFiles files(pathOf(folder), QStringLiteral("r"));
