@@ -7,7 +7,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include "app/after_next_frame.h"
 #include "app/fonts.h"
 #include "app/qml_plugin_preload.h"
+#include "app/toolkit_look.h"
 #include "app/quick_file_dialogs.h"
 #include "app/view_model.h"
 #include "application/providers.h"
@@ -141,16 +141,13 @@ std::optional<fonts::GameFontLoading> fontLoading;
 
 }  // namespace
 
-// Before any window exists: the game's names, locale, style and fonts.
+// Before any window exists: the game's names, locale, look and fonts.
 SNOOPWICK_ENTRY_POINT void snoopwick_prepare_toolkit(const std::filesystem::path& assetFolder) {
     QGuiApplication::setOrganizationName(QStringLiteral("Brambleworks"));
     QGuiApplication::setApplicationName(QStringLiteral("Snoopwick"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Snoopwick"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    // The game's own controls stand on QtQuick.Templates (importing a whole style costs start-up
-    // time); anything that Qt Quick Controls makes for them, such as tool tips, takes the plain
-    // style, which the theme can dress.
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    useGameToolkitLook();
     fontLoading.emplace(assetFolder / "fonts");
 }
 

@@ -18,7 +18,6 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -31,6 +30,7 @@
 #include <vector>
 
 #include "app/fonts.h"
+#include "app/toolkit_look.h"
 #include "app/view_model.h"
 #include "application/providers.h"
 #include "platform/qt/qt_preference_store.h"
@@ -250,7 +250,7 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
     QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    useGameToolkitLook();
     fonts::loadGameFonts(std::filesystem::path(SNOOPWICK_SOURCE_DIR) / "fonts");
 
     QTemporaryDir home;

@@ -20,7 +20,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <algorithm>
 #include <chrono>
@@ -32,6 +31,7 @@
 #include <vector>
 
 #include "app/fonts.h"
+#include "app/toolkit_look.h"
 #include "app/view_model.h"
 #include "application/providers.h"
 #include "platform/qt/qt_secure_random.h"
@@ -127,7 +127,7 @@ std::string timedOutNote(const Runs& runs) {
 class Stage {
 public:
     Stage() {
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        useGameToolkitLook();
         fonts::loadGameFonts(std::filesystem::path(SNOOPWICK_SOURCE_DIR) / "fonts");
         auto assets = std::make_shared<FolderAssetBundle>(SNOOPWICK_SOURCE_DIR);
         PlatformServices platform{assets, std::make_shared<LocalFileSystem>(),

@@ -7,10 +7,10 @@
 #include <QQmlComponent>
 #include <algorithm>
 #include <functional>
-#include <QQuickStyle>
 #include <gtest/gtest.h>
 
 #include "app/fonts.h"
+#include "app/toolkit_look.h"
 #include "app/view_model.h"
 #include "platform/qt/qt_secure_random.h"
 #include "platform/qt/qt_task_runner.h"
@@ -29,10 +29,10 @@ QmlHarness* current = nullptr;
 }  // namespace
 
 QmlHarness::QmlHarness() {
-    // The style can be chosen once per process, before any control is loaded. The fonts are the
+    // The look can be chosen once per process, before any control is loaded. The fonts are the
     // ones the game ships, whatever the system has.
     static const bool prepared = [] {
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        useGameToolkitLook();
         fonts::loadGameFonts(std::filesystem::path(SNOOPWICK_SOURCE_DIR) / "fonts");
         return true;
     }();
