@@ -64,11 +64,12 @@ std::optional<std::filesystem::path> packsFolder() {
     return std::filesystem::path(support.toStdU16String()) / "packs";
 }
 
-// The user's cache folder joined with "emoji"; none when the platform has no such folder.
-std::optional<std::filesystem::path> emojiPictureFolder() {
+// The user's cache folder, where pictures are kept between runs; none when the platform has no
+// such folder.
+std::optional<std::filesystem::path> keptPictureFolder() {
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (cache.isEmpty()) return std::nullopt;
-    return std::filesystem::path(cache.toStdU16String()) / "emoji";
+    return std::filesystem::path(cache.toStdU16String());
 }
 
 // Everything the entry made, torn down screens first, then the registry, then the store.
@@ -191,7 +192,7 @@ SNOOPWICK_ENTRY_POINT engine::RunningApplication* snoopwick_application_main(
 
     addModuleImports(context.qml);
     // The engine takes ownership of the provider.
-    addImageProviders(context.qml, assets, emojiPictureFolder());
+    addImageProviders(context.qml, assets, keptPictureFolder());
     attachRegistry(context.qml, *application->registry);
     if (application->preview) {
         // The built-in pack's cues stand in for a pack of the preview's own.

@@ -13,6 +13,8 @@ namespace snoopwick {
 namespace {
 
 constexpr int kDefaultPixelSize = 32;
+// About a thousand pictures of a line's size.
+constexpr std::uintmax_t kMostKeptBytes = std::uintmax_t(16) << 20;
 
 // The font's "head" table holds its revision, checksum and time of last change, so its hash
 // changes whenever the font file does.
@@ -34,7 +36,7 @@ QImage EmojiPictureProvider::requestImage(const QString& id, QSize* size, const 
     const int pixelSize = requestedSize.height() > 0 ? requestedSize.height() : kDefaultPixelSize;
     const QString key = QString::number(pixelSize) + u'/' + id;
     QImage picture;
-    const EmojiPictureFiles* files = nullptr;
+    const KeptPictureFiles* files = nullptr;
     {
         QMutexLocker lock(&mutex_);
         const auto found = pictures_.constFind(key);
@@ -55,8 +57,8 @@ QImage EmojiPictureProvider::requestImage(const QString& id, QSize* size, const 
 }
 
 // Called with the mutex held.
-const EmojiPictureFiles* EmojiPictureProvider::files() {
-    if (!files_ && keptFolder_) files_.emplace(*keptFolder_, revisionOf(family_));
+const KeptPictureFiles* EmojiPictureProvider::files() {
+    if (!files_ && keptFolder_) files_.emplace(*keptFolder_, revisionOf(family_), kMostKeptBytes);
     return files_ ? &*files_ : nullptr;
 }
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "widgets/emoji_picture_files.h"
+#include "widgets/kept_picture_files.h"
 
 namespace snoopwick {
 
@@ -16,7 +16,7 @@ namespace snoopwick {
 // pixel size as the Image's source height). The colour emoji font keeps each glyph as a PNG that
 // Qt decodes again every time a Text lays it out; a picture is drawn once per emoji and size and
 // kept for the life of the program, so that a page full of emoji costs no decoding. With a
-// folder to keep them in, the pictures also outlive the program (emoji_picture_files.h).
+// folder to keep them in, the pictures also outlive the program (kept_picture_files.h).
 class EmojiPictureProvider : public QQuickImageProvider {
 public:
     static constexpr const char* kName = "emoji";
@@ -31,13 +31,13 @@ public:
 
 private:
     QImage draw(const QString& emoji, int pixelSize) const;
-    const EmojiPictureFiles* files();
+    const KeptPictureFiles* files();
 
     const QString family_;
     QMutex mutex_;  // an asynchronous Image asks from one of Qt's image threads
     QHash<QString, QImage> pictures_;  // by "<pixel size>/<id>"
     std::optional<std::filesystem::path> keptFolder_;
-    std::optional<EmojiPictureFiles> files_;  // made at the first request: it reads the font
+    std::optional<KeptPictureFiles> files_;  // made at the first request: it reads the font
 };
 
 }  // namespace snoopwick

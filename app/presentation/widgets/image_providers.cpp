@@ -7,11 +7,14 @@
 namespace snoopwick {
 
 void addImageProviders(QQmlEngine& engine, std::shared_ptr<const AssetBundle> assets,
-                       std::optional<std::filesystem::path> emojiFolder) {
+                       std::optional<std::filesystem::path> keptFolder) {
+    const auto folderFor = [&keptFolder](const char* name) {
+        return keptFolder ? std::optional(*keptFolder / name) : std::nullopt;
+    };
     engine.addImageProvider(QLatin1String(PictureProvider::kName),
-                            new PictureProvider(std::move(assets)));
+                            new PictureProvider(std::move(assets), folderFor("pictures")));
     engine.addImageProvider(QLatin1String(EmojiPictureProvider::kName),
-                            new EmojiPictureProvider(fonts::emoji(), std::move(emojiFolder)));
+                            new EmojiPictureProvider(fonts::emoji(), folderFor("emoji")));
 }
 
 }  // namespace snoopwick

@@ -10,9 +10,9 @@
 namespace snoopwick {
 
 // Gives `engine` the game's pictures ("image://picture/...") and its emoji pictures
-// ("image://emoji/..."), the latter kept between runs in `emojiFolder` when there is one; the
+// ("image://emoji/..."), both kept between runs in folders of `keptFolder` when there is one; the
 // engine owns the providers.
 void addImageProviders(QQmlEngine& engine, std::shared_ptr<const AssetBundle> assets,
-                       std::optional<std::filesystem::path> emojiFolder = std::nullopt);
+                       std::optional<std::filesystem::path> keptFolder = std::nullopt);
 
 }  // namespace snoopwick

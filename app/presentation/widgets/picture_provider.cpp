@@ -1,5 +1,6 @@
 #include "widgets/picture_provider.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QQuickWindow>
 
@@ -11,6 +12,24 @@ namespace {
 
 constexpr QStringView kAssetKind = u"asset";
 constexpr QStringView kFileKind = u"file";
+// Names the way decodeScaledPicture makes its pictures: a new way needs a new name, so that the
+// pictures made the old way are forgotten.
+const QString kDecoderRevision = QStringLiteral("scaled-1");
+// Some hundred case cards at a laptop window's size.
+constexpr std::uintmax_t kMostKeptBytes = std::uintmax_t(32) << 20;
+
+// A kept picture is known by the bytes it was decoded from and the size asked for, so that a
+// changed file is never shown as it was.
+QString keptKeyOf(const QByteArray& bytes, QSize requestedSize) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()) +
+           QStringLiteral("/%1x%2").arg(requestedSize.width()).arg(requestedSize.height());
+}
+
+// A picture asked for wider than a kept one may be (a scene) is never kept, so its bytes are not
+// hashed.
+bool mayBeKept(QSize requestedSize) {
+    return requestedSize.width() > 0 && requestedSize.width() <= KeptPictureFiles::kLargestSide;
+}
 
 // The id is "<kind>/<value>", the value percent-encoded whole so that it survives as one part.
 QUrl urlOf(QStringView kind, const QString& value) {
@@ -40,8 +59,11 @@ private:
 
 }  // namespace
 
-PictureProvider::PictureProvider(std::shared_ptr<const AssetBundle> assets)
-    : QQuickImageProvider(QQuickImageProvider::Texture), assets_(std::move(assets)) {}
+PictureProvider::PictureProvider(std::shared_ptr<const AssetBundle> assets,
+                                 std::optional<std::filesystem::path> keptFolder)
+    : QQuickImageProvider(QQuickImageProvider::Texture), assets_(std::move(assets)) {
+    if (keptFolder) kept_.emplace(std::move(*keptFolder), kDecoderRevision, kMostKeptBytes);
+}
 
 QUrl PictureProvider::assetUrl(const std::string& key) {
     return urlOf(kAssetKind, QString::fromStdString(key));
@@ -74,7 +96,14 @@ QByteArray PictureProvider::bytesOf(const QString& id) const {
 
 QQuickTextureFactory* PictureProvider::requestTexture(const QString& id, QSize* size,
                                                       const QSize& requestedSize) {
-    QImage image = decodeScaledPicture(bytesOf(id), requestedSize);
+    const QByteArray bytes = bytesOf(id);
+    const QString keptKey =
+        kept_ && mayBeKept(requestedSize) ? keptKeyOf(bytes, requestedSize) : QString();
+    QImage image = keptKey.isEmpty() ? QImage() : kept_->read(keptKey);
+    if (image.isNull()) {
+        image = decodeScaledPicture(bytes, requestedSize);
+        if (!keptKey.isEmpty()) kept_->keep(keptKey, image);
+    }
     if (size) *size = image.size();
     if (image.isNull()) return nullptr;
     return new OwnTexture(std::move(image));

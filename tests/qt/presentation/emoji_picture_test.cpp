@@ -1,20 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QUrl>
-#include <filesystem>
 
 #include "app/fonts.h"
-#include "widgets/emoji_picture_files.h"
+#include "support/kept_pictures.h"
 #include "widgets/emoji_picture_provider.h"
 
 namespace snoopwick {
 
 namespace {
+
+using testing::pathOf;
+using testing::waitUntilKept;
 
 // The id as an EmojiText asks for it: the emoji percent-encoded whole.
 QString idOf(const QString& emoji) { return QString::fromLatin1(QUrl::toPercentEncoding(emoji)); }
@@ -26,25 +25,6 @@ bool hasColour(const QImage& picture) {
             if (pixel.alpha() > 200 && pixel.hsvSaturation() > 100) return true;
         }
     return false;
-}
-
-std::filesystem::path pathOf(const QTemporaryDir& folder) {
-    return std::filesystem::path(folder.path().toStdU16String());
-}
-
-// Pictures are kept on a worker thread.
-void waitUntilKept() { QThreadPool::globalInstance()->waitForDone(); }
-
-QImage filled(int width, int height, Qt::GlobalColor colour) {
-    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(colour);
-    return picture;
-}
-
-// The path of the one file in `folder`; empty when it holds none or several.
-QString onlyFileIn(const QString& folder) {
-    const QStringList files = QDir(folder).entryList(QDir::Files);
-    return files.size() == 1 ? QDir(folder).filePath(files.first()) : QString();
 }
 
 }  // namespace
@@ -83,15 +63,7 @@ TEST(EmojiPicture, ALaterRunReadsThePictureThatAnEarlierRunDrew) {
         drawn = earlier.requestImage(apple, nullptr, QSize(0, 48)).size();
         waitUntilKept();
     }
-    // The kept file's pixels are painted white, so that a picture drawn anew would show.
-    const QStringList revisions = QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    ASSERT_EQ(revisions.size(), 1);
-    QFile file(onlyFileIn(folder.filePath(revisions.first())));
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    const qint64 pixelBytes = qint64(drawn.width()) * drawn.height() * 4;
-    ASSERT_TRUE(file.seek(file.size() - pixelBytes));
-    file.write(QByteArray(pixelBytes, '\xff'));
-    file.close();
+    ASSERT_TRUE(testing::whitenTheOneKeptPicture(folder.path(), drawn));
 
     EmojiPictureProvider later(fonts::emoji(), pathOf(folder));
     QSize size;
@@ -99,59 +71,6 @@ TEST(EmojiPicture, ALaterRunReadsThePictureThatAnEarlierRunDrew) {
     EXPECT_EQ(size, drawn);
     EXPECT_EQ(read.pixel(0, 0), 0xffffffff);
     EXPECT_TRUE(hasColour(later.requestImage(apple, nullptr, QSize(0, 24))));  // not kept yet
-}
-
-TEST(EmojiPictureFiles, KeepsPicturesOfOneFontRevisionAndForgetsTheOthers) {
-    QTemporaryDir folder;
-    const QImage red = filled(12, 10, Qt::red);
-    const EmojiPictureFiles old(pathOf(folder), QStringLiteral("old"));
-    old.keep(QStringLiteral("10/a"), red);
-    waitUntilKept();
-    EXPECT_EQ(old.read(QStringLiteral("10/a")), red);
-    EXPECT_TRUE(old.read(QStringLiteral("10/b")).isNull());
-
-    const EmojiPictureFiles updated(pathOf(folder), QStringLiteral("new"));
-    EXPECT_TRUE(updated.read(QStringLiteral("10/a")).isNull());
-    updated.keep(QStringLiteral("10/a"), red.convertToFormat(QImage::Format_RGB32));
-    waitUntilKept();
-    EXPECT_EQ(updated.read(QStringLiteral("10/a")), red);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("new")});
-}
-
-TEST(EmojiPictureFiles, KeepsNoMorePicturesThanItsBound) {
-    QTemporaryDir folder;
-    const EmojiPictureFiles files(pathOf(folder), QStringLiteral("r"), 2);
-    for (const char* key : {"8/a", "8/b", "8/c"}) {
-        files.keep(QString::fromLatin1(key), filled(8, 8, Qt::green));
-        waitUntilKept();
-    }
-    EXPECT_FALSE(files.read(QStringLiteral("8/a")).isNull());
-    EXPECT_FALSE(files.read(QStringLiteral("8/b")).isNull());
-    EXPECT_TRUE(files.read(QStringLiteral("8/c")).isNull());
-}
-
-TEST(EmojiPictureFiles, AFileThatIsCutShortOrNotOursCountsAsMissing) {
-    QTemporaryDir folder;
-    const EmojiPictureFiles files(pathOf(folder), QStringLiteral("r"));
-    files.keep(QStringLiteral("8/x"), filled(8, 8, Qt::blue));
-    waitUntilKept();
-    QFile file(onlyFileIn(folder.filePath(QStringLiteral("r"))));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray whole = file.readAll();
-    file.close();
-
-    QByteArray otherTag = whole;
-    otherTag[0] = 'x';
-    QByteArray hugeWidth = whole;
-    hugeWidth[4] = '\x7f';
-    const QByteArray cutShort = whole.left(whole.size() - 1);
-    for (const QByteArray& bytes : {cutShort, otherTag, hugeWidth, QByteArray()}) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        file.close();
-        EXPECT_TRUE(files.read(QStringLiteral("8/x")).isNull()) << bytes.size() << " bytes";
-    }
 }
 
 }  // namespace snoopwick

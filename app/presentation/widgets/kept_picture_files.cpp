@@ -1,4 +1,4 @@
-#include "widgets/emoji_picture_files.h"
+#include "widgets/kept_picture_files.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -13,11 +13,10 @@ namespace {
 
 // A file holds a header (this tag, the width and the height) and then the picture's pixels as
 // they lie in memory: reading it needs no decoder, whose plug-ins alone would cost the start more
-// than drawing a few emoji.
+// than making a few pictures.
 constexpr quint32 kTag = 0x536e4570;  // "SnEp"
 constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
 constexpr qint64 kHeaderBytes = 3 * sizeof(quint32);
-constexpr int kLargestSide = 1024;
 
 QString pathText(const std::filesystem::path& path) {
     return QString::fromStdU16String(path.u16string());
@@ -29,7 +28,8 @@ QImage readPicture(const std::filesystem::path& file) {
     QDataStream header(&in);
     quint32 tag = 0, width = 0, height = 0;
     header >> tag >> width >> height;
-    if (tag != kTag || width == 0 || height == 0 || width > kLargestSide || height > kLargestSide)
+    if (tag != kTag || width == 0 || height == 0 || width > KeptPictureFiles::kLargestSide ||
+        height > KeptPictureFiles::kLargestSide)
         return {};
     QImage picture(static_cast<int>(width), static_cast<int>(height), kFormat);
     const qint64 bytes = picture.sizeInBytes();
@@ -57,31 +57,35 @@ void removeOtherRevisions(const std::filesystem::path& folder, const std::filesy
     }
 }
 
-bool holdsAtLeast(const std::filesystem::path& folder, std::size_t files) {
+bool holdsAtLeast(const std::filesystem::path& folder, std::uintmax_t bytes) {
     std::error_code error;
-    std::size_t found = 0;
+    std::uintmax_t found = 0;
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (++found >= files) return true;
+        const std::uintmax_t size = entry->file_size(error);
+        if (!error) found += size;
+        if (found >= bytes) return true;
     }
     return false;
 }
 
 }  // namespace
 
-EmojiPictureFiles::EmojiPictureFiles(std::filesystem::path folder, const QString& fontRevision,
-                                     std::size_t mostPictures)
+KeptPictureFiles::KeptPictureFiles(std::filesystem::path folder, const QString& revision,
+                                   std::uintmax_t mostBytes)
     : folder_(std::move(folder)),
-      revisionFolder_(folder_ / fontRevision.toStdU16String()),
-      mostPictures_(mostPictures) {}
+      revisionFolder_(folder_ / revision.toStdU16String()),
+      mostBytes_(mostBytes) {}
 
-QImage EmojiPictureFiles::read(const QString& key) const {
+QImage KeptPictureFiles::read(const QString& key) const {
     return readPicture(fileFor(key));
 }
 
-void EmojiPictureFiles::keep(const QString& key, const QImage& picture) const {
+void KeptPictureFiles::keep(const QString& key, const QImage& picture) const {
+    if (picture.isNull() || picture.width() > kLargestSide || picture.height() > kLargestSide)
+        return;
     QThreadPool::globalInstance()->start([folder = folder_, revisionFolder = revisionFolder_,
-                                          file = fileFor(key), picture, most = mostPictures_] {
+                                          file = fileFor(key), picture, most = mostBytes_] {
         std::error_code error;
         if (!std::filesystem::exists(revisionFolder, error)) {
             removeOtherRevisions(folder, revisionFolder);
@@ -91,8 +95,8 @@ void EmojiPictureFiles::keep(const QString& key, const QImage& picture) const {
     });
 }
 
-// A key holds an emoji and a size; its hash makes a file name that every file system takes.
-std::filesystem::path EmojiPictureFiles::fileFor(const QString& key) const {
+// A key's hash makes a file name that every file system takes, whatever the key holds.
+std::filesystem::path KeptPictureFiles::fileFor(const QString& key) const {
     const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1);
     return revisionFolder_ / (hash.toHex().toStdString() + ".pixels");
 }
