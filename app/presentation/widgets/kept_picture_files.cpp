@@ -62,8 +62,9 @@ bool holdsAtLeast(const std::filesystem::path& folder, std::uintmax_t bytes) {
     std::uintmax_t found = 0;
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        const std::uintmax_t size = entry->file_size(error);
-        if (!error) found += size;
+        std::error_code sizeError;  // a file that went meanwhile counts as empty
+        const std::uintmax_t size = entry->file_size(sizeError);
+        if (!sizeError) found += size;
         if (found >= bytes) return true;
     }
     return false;
